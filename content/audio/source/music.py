@@ -34,10 +34,10 @@ TUNES = {
     "above_sea": Tune(beats=160, tempo=112, room=1.3, brightness=10000, players={
         "pan": Player(0, 0.1, 0.25),
         "flute": Player(-1.5, -0.15, 0.3),
-        "marimba": Player(-4, 0.35, 0.2),
+        "marimba": Player(-2.5, 0.35, 0.2),
         "guitar": Player(-6, -0.4, 0.15),
-        "bass": Player(-3.5, 0, 0),
-        "shaker": Player(-19, 0.45, 0.1),
+        "bass": Player(-5, 0, 0),
+        "shaker": Player(-17, 0.45, 0.1),
         "drums": Player(-10, -0.2, 0.12),
     }),
     "below_sea": Tune(beats=96, tempo=70, room=4, brightness=4500, players={

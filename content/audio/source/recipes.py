@@ -44,7 +44,7 @@ def crackle():
 @clip("effects", variants=(660, 700, 740))
 def click(pitch):
     """A round wooden tap with a small lift."""
-    return mix((0, 0.8, wood(pitch, 0.09)), (0.004, 0.6, bubble(pitch * 0.8, 0.1)))
+    return mix((0, 0.8, wood(pitch, 0.09)), (0.004, 0.6, bubble(pitch * 1.25, 0.1)))
 
 
 @clip("effects")
@@ -343,7 +343,7 @@ def reel_in():
 def sizzle():
     """Spitting fat over a low flame."""
     spits = fold(scatter(2.5, 170, crackle, last=1), 2.5)
-    return 0.35 * noise(2.5, 1800, 5000) + 0.15 * noise(2.5, 120, 500) + spits
+    return 0.2 * noise(2.5, 1800, 5000) + 0.08 * noise(2.5, 120, 500) + spits
 
 
 # Ambience
