@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Math.h"
+
+#include <string_view>
+
+namespace Engine {
+
+// A way to draw a sprite, with its properties. It is a value: each renderer has a copy of its own.
+class Material {
+public:
+    enum class Effect {
+        Plain,
+        Additive,
+        // A bright band of "_ShineColor" that crosses the sprite as "_Progress" goes from 0 to 2.
+        Shine,
+        // Browns the sprite and sears it with the grate's stripes, as far as "_Progress" says, from 0 to 1.
+        Grill,
+    };
+
+    enum class PropertyId : int {};
+    // Throws for a name that no effect has.
+    static PropertyId Property(std::string_view name);
+
+    Material() = default;
+    explicit Material(Effect effect);
+
+    bool Has(PropertyId id) const;
+    float GetFloat(PropertyId id) const;
+    Color GetColor(PropertyId id) const;
+    void Set(PropertyId id, float value);
+    void Set(PropertyId id, Color value);
+};
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Math.h"
+#include "Engine/Scene/Object.h"
+
+namespace Engine {
+
+// Lines its object's active children up from left to right, each at its own size, at the end of every frame in
+// which it is enabled.
+class LayoutGroup : public Component {
+public:
+    Vec2 spacing;
+    // Starts a new row after this many; 0 keeps them in one.
+    int columns = 0;
+    // Where the block of children sits in the object's rectangle.
+    Vec2 alignment = Anchor::CENTER;
+
+    void Rebuild();
+};
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Engine.h"
+
+#include <functional>
+
+// The game lives in the global namespace, and speaks of the engine and its own core services without prefixes.
+namespace Vexo {
+namespace Data {}
+namespace Events {}
+namespace Music {}
+namespace Sound {}
+} // namespace Vexo
+
+using namespace Engine;
+using namespace Vexo::Data;
+using namespace Vexo::Events;
+using namespace Vexo::Music;
+using namespace Vexo::Sound;
+
+using Action = std::function<void()>;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Engine.h"
+#include "Engine/Runtime.h"
+#include "Support/FakeDevice.h"
+#include "Support/LogRecorder.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+// A running engine with an empty scene, on a fake device. The test fails if an error is logged that it has not
+// taken with log.TakeErrors().
+class EngineTest : public testing::Test {
+protected:
+    static constexpr float FRAME = 1.0f / 60;
+
+    EngineTest() { Relaunch(); }
+    void TearDown() override;
+
+    // Quits and starts again with an empty scene, on `device` and `settings` as they are now.
+    void Relaunch();
+    void RunFrames(int count = 1);
+    // Runs that much real time, rounded to whole frames.
+    void Run(float seconds);
+
+    // A new object holding a T, which wakes at once.
+    template <class T, class... Args> T& Spawn(Args&&... args) {
+        return Engine::Scene::Root().AddChild("object").Add<T>(std::forward<Args>(args)...);
+    }
+
+    LogRecorder log;
+    MemoryFiles files;
+    ScriptedNetwork network;
+    ManualClock clock;
+    Engine::Device device{files, network, clock};
+    Engine::RuntimeSettings settings{.contentFolder = PEARL_CONTENT_FOLDER, .seed = 1};
+    std::optional<Engine::Runtime> runtime;
+};
