@@ -4,6 +4,7 @@
 #include "Engine/Runtime.h"
 #include "Support/FakeDevice.h"
 #include "Support/LogRecorder.h"
+#include "Support/RecordingAudio.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +34,8 @@ protected:
     MemoryFiles files;
     ScriptedNetwork network;
     ManualClock clock;
-    Engine::Device device{files, network, clock};
+    RecordingAudio audio;
+    Engine::Device device{.files = files, .network = network, .clock = clock, .audio = &audio};
     Engine::RuntimeSettings settings{.contentFolder = PEARL_CONTENT_FOLDER, .seed = 1};
     std::optional<Engine::Runtime> runtime;
 };

@@ -7,7 +7,7 @@ namespace Engine {
 struct ClipAsset;
 
 // A sound: a handle to one of the Ogg files under the content's audio folder, valid for the run. A default handle
-// names none. Short clips are decoded when first played; long ones are streamed.
+// names none. Short clips are decoded once; long ones are streamed.
 class AudioClip {
 public:
     AudioClip() = default;
@@ -23,6 +23,8 @@ public:
     float Length() const;
 
 private:
+    friend class Mixer;
+
     const ClipAsset* _asset = nullptr;
 };
 

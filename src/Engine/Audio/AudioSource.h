@@ -31,6 +31,9 @@ public:
 
     // Plays to its end, at the source's volume times `volumeScale`.
     void PlayOneShot(AudioClip oneShot, float volumeScale = 1);
+
+private:
+    void OnDisable() override;
 };
 
 } // namespace Engine
