@@ -16,6 +16,7 @@ struct Wait {
     double realDeadline = 0;
     bool (*holds)(void* condition) = nullptr;
     void* condition = nullptr;
+    bool failed = false;
 };
 } // namespace Detail
 
@@ -38,7 +39,6 @@ public:
     struct promise_type {
         Detail::Wait* wait = nullptr;
         Frame caller;
-        bool failed = false;
 
         struct ResumeCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Frame finished) noexcept;
@@ -48,7 +48,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         ResumeCaller final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception();
+        void unhandled_exception() const;
     };
 
     Routine(Routine&& other) noexcept : _frame(std::exchange(other._frame, {})) {}

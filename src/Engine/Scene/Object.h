@@ -104,7 +104,10 @@ public:
     Vec2 LocalToWorld(Vec2 point) const { return ToWorld().Point(point); }
     Vec2 WorldToLocal(Vec2 point) const { return ToWorld().Inverse().Point(point); }
     // Differs from its last value whenever the world placement may have changed since.
-    std::uint32_t PlacementVersion() const;
+    std::uint32_t PlacementVersion() const {
+        ToWorld();
+        return _placementVersion;
+    }
 
     // Depth hides nothing; of several colliders at a point, the one with the least depth is picked.
     float Depth() const { return _depth + (_parent ? _parent->Depth() : 0); }
@@ -144,6 +147,7 @@ private:
 
     Object(std::string name, Object* parent);
 
+    void Furnish(const std::function<void(Object&)>& build);
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Object> Detach();
     void RefreshActivity();
@@ -151,7 +155,12 @@ private:
 
     Vec2 AnchorPoint() const;
     Vec2 AnchoredSpan() const;
-    Object& Moved();
+    template <class T> Object& Change(T& field, const T& value) {
+        if (std::exchange(field, value) != value)
+            Moved();
+        return *this;
+    }
+    void Moved();
     void UpdatePlacement() const;
 
     mutable Affine _toWorld;

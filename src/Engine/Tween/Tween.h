@@ -89,7 +89,7 @@ protected:
     static TweenNode* NodeOf(const Tween& tween);
 
 private:
-    friend class TweenFactory;
+    template <class Change> Tween Configure(const Change& change) const;
 
     std::uint64_t _id = 0;
     std::uint32_t _slot = 0;

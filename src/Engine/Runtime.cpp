@@ -1,0 +1,209 @@
+#include "Engine/Runtime.h"
+
+#include "Engine/App.h"
+#include "Engine/Assets/Assets.h"
+#include "Engine/Failure.h"
+#include "Engine/PerRun.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Preferences.h"
+#include "Engine/Routines/RoutineRunner.h"
+#include "Engine/Scene/MainThread.h"
+#include "Engine/Scene/Random.h"
+#include "Engine/Scene/SceneRunner.h"
+#include "Engine/Scene/Time.h"
+#include "Engine/Tween/TweenRunner.h"
+
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct Run {
+    Device device;
+    RuntimeSettings settings;
+    RandomStream random;
+    std::vector<std::function<void()>> releases;
+
+    int targetFrameRate = 60;
+    bool verticalSync = false;
+    bool quitRequested = false;
+    bool quitAnnounced = false;
+
+    bool windowFocused = true;
+    bool inBackground = false;
+    Ref<Object> cover;
+    // What the components were last told.
+    bool focused = true;
+    bool paused = false;
+};
+
+std::optional<Run> s_run;
+
+Run& CurrentRun() {
+    if (!s_run)
+        throw std::logic_error("the engine is not running");
+    return *s_run;
+}
+
+void SetFocus(bool focused) {
+    if (std::exchange(CurrentRun().focused, focused) != focused)
+        SceneRunner::AnnounceFocus(focused);
+}
+
+// The window's focus, the background and a cover all reach the game as one focus flag and one pause flag.
+void AnnounceLifecycle() {
+    Run& run = CurrentRun();
+    const bool paused = run.inBackground || run.cover;
+    if (paused)
+        SetFocus(false);
+    if (std::exchange(run.paused, paused) != paused) {
+        SceneRunner::AnnouncePause(paused);
+        Preferences::Save();
+    }
+    SetFocus(run.windowFocused && !run.paused);
+}
+
+} // namespace
+
+Runtime::Runtime(const Device& device, const RuntimeSettings& settings) {
+    if (s_run)
+        throw std::logic_error("the engine is already running");
+    s_run.emplace(Run{.device = device, .settings = settings, .random = RandomStream(settings.seed)});
+    Time::s_clock = {};
+}
+
+Runtime::~Runtime() {
+    SceneRunner::DestroyScene();
+    while (!s_run->releases.empty()) {
+        const auto release = std::move(s_run->releases.back());
+        s_run->releases.pop_back();
+        release();
+    }
+    MainThread::DropPosted();
+    s_run.reset();
+}
+
+void Runtime::LoadScene(const std::function<void(Object&)>& build) {
+    SceneRunner::Load(build);
+    RethrowFatalError();
+}
+
+void Runtime::Step(float seconds) {
+    if (s_run->inBackground)
+        return;
+    // A cover that was destroyed has lifted.
+    AnnounceLifecycle();
+    Time::Advance(std::clamp(seconds, 0.0f, MAX_FRAME_TIME), !s_run->paused);
+
+    MainThread::RunPosted();
+    SceneRunner::RunFirstFrames();
+    if (const Object* cover = s_run->cover.Get()) {
+        SceneRunner::RunFrame(cover);
+        SceneRunner::RunLateFrame(cover);
+    } else {
+        PhysicsWorld::Advance(Time::Delta());
+        SceneRunner::RunFrame();
+        RoutineRunner::Advance();
+        TweenRunner::Advance();
+        SceneRunner::RunLateFrame();
+    }
+    SceneRunner::FinishDestruction();
+    RethrowFatalError();
+}
+
+void Runtime::Draw() {}
+
+void Runtime::Send(const PointerEvent& /*event*/) {}
+
+void Runtime::SetScreen(const ScreenMetrics& screen) {
+    s_run->settings.screen = screen;
+}
+
+void Runtime::SetFocused(bool focused) {
+    s_run->windowFocused = focused;
+    AnnounceLifecycle();
+}
+
+void Runtime::SetInBackground(bool inBackground) {
+    s_run->inBackground = inBackground;
+    AnnounceLifecycle();
+}
+
+void Runtime::Quit() {
+    s_run->quitRequested = true;
+    if (std::exchange(s_run->quitAnnounced, true))
+        return;
+    SceneRunner::AnnounceQuit();
+    Preferences::Save();
+}
+
+bool Runtime::IsInBackground() const {
+    return s_run->inBackground;
+}
+
+bool Runtime::IsQuitRequested() const {
+    return s_run->quitRequested;
+}
+
+int Runtime::TargetFrameRate() const {
+    return s_run->targetFrameRate;
+}
+
+bool Runtime::WantsVerticalSync() const {
+    return s_run->verticalSync;
+}
+
+void AtShutdown(std::function<void()> release) {
+    CurrentRun().releases.push_back(std::move(release));
+}
+
+RandomStream& Random() {
+    return CurrentRun().random;
+}
+
+std::filesystem::path Assets::PathOf(std::string_view relativePath) {
+    return CurrentRun().settings.contentFolder / relativePath;
+}
+
+const Device& App::GetDevice() {
+    return CurrentRun().device;
+}
+
+void App::Quit() {
+    CurrentRun().quitRequested = true;
+}
+
+void App::SetTargetFrameRate(int framesPerSecond) {
+    CurrentRun().targetFrameRate = framesPerSecond;
+}
+
+void App::SetVerticalSync(bool on) {
+    CurrentRun().verticalSync = on;
+}
+
+void App::Cover(Ref<Object> cover) {
+    CurrentRun().cover = cover;
+    AnnounceLifecycle();
+}
+
+void App::Uncover() {
+    Cover(nullptr);
+}
+
+Vec2 Screen::Size() {
+    return CurrentRun().settings.screen.size;
+}
+
+float Screen::Aspect() {
+    return Size().x / Size().y;
+}
+
+Rect Screen::SafeArea() {
+    return CurrentRun().settings.screen.safeArea.value_or(Rect{{}, Size()});
+}
+
+Orientation Screen::CurrentOrientation() {
+    return CurrentRun().settings.screen.orientation;
+}
+
+} // namespace Engine
