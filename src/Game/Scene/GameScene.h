@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Game/Utils/GameOptions.h"
+#include "Game/Utils/Prelude.h"
+
+// Builds the whole game under the scene's root, for Runtime::LoadScene. Throws ContentError.
+void BuildGameScene(Object& root, const GameOptions& options);

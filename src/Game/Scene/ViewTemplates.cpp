@@ -1,0 +1,6 @@
+#include "Game/Scene/ViewTemplates.h"
+
+ViewTemplates AllViewTemplates() {
+    ViewTemplates views;
+    return views;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Game/UI/UIManager.h"
+
+// Every screen and popup of the game.
+ViewTemplates AllViewTemplates();
