@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Game/Utils/Prelude.h"
+
+// The small health bar over a fish. It shows for a while after each hit, and gets no frames while it is unseen.
+class FishHPBar : public Component {
+public:
+    void UpdateHP(int current, int max);
+    void ResetBar();
+    void Hide();
+
+private:
+    friend class SeaBuilder;
+
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+    void FadeTo(float alpha, float duration);
+
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<Image> _fillImage;
+    Ref<Object> _barContainer;
+    float _hideDelay = 2;
+
+    float _timer = 0;
+    float _scaleX = 1;
+    bool _isVisible = false;
+    Ref<Object> _parentFish;
+};
