@@ -102,8 +102,7 @@ private:
     AdScreenPosition _defaultBannerPosition = AdScreenPosition::BottomCenter;
     std::vector<MrecPlacement> _mrecPlacements;
     AdScreenPosition _defaultMrectPosition = AdScreenPosition::BottomCenter;
-    int _lastScreenWidth = 0;
-    int _lastScreenHeight = 0;
+    Engine::Vec2 _lastScreenSize;
 };
 
 } // namespace TessalySDK

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <functional>
 #include <span>
@@ -16,6 +18,9 @@ struct EventParameter {
     std::string name;
     Value value;
 
+    std::string Text() const {
+        return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+    }
     bool operator==(const EventParameter&) const = default;
 };
 
