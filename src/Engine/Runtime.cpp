@@ -4,7 +4,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Failure.h"
 #include "Engine/PerRun.h"
-#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/PhysicsRunner.h"
 #include "Engine/Preferences.h"
 #include "Engine/Routines/RoutineRunner.h"
 #include "Engine/Scene/MainThread.h"
@@ -101,7 +101,7 @@ void Runtime::Step(float seconds) {
         SceneRunner::RunFrame(cover);
         SceneRunner::RunLateFrame(cover);
     } else {
-        PhysicsWorld::Advance(Time::Delta());
+        PhysicsRunner::Advance(Time::Delta());
         SceneRunner::RunFrame();
         RoutineRunner::Advance();
         TweenRunner::Advance();

@@ -72,6 +72,10 @@ private:
     virtual void OnFrame() { _frameSeat.wanted = false; }
     virtual void OnLateFrame() { _lateSeat.wanted = false; }
 
+    // The object's world placement may have changed, for the first time since it was last read. Called only after
+    // Object::ReportMoves, in the middle of the change: it may take a note, and no more.
+    virtual void OnMoved() {}
+
     void Reconcile();
 
     Object* _host = nullptr;

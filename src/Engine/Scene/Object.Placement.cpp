@@ -84,6 +84,9 @@ Vec2 Object::AnchoredSpan() const {
 void Object::Moved() {
     if (std::exchange(_placementStale, true))
         return;
+    if (_reportsMoves)
+        for (const auto& component : _components)
+            component->OnMoved();
     for (const auto& child : _children)
         child->Moved();
 }

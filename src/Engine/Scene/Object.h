@@ -108,6 +108,8 @@ public:
         ToWorld();
         return _placementVersion;
     }
+    // From now on, calls OnMoved on this object's components.
+    void ReportMoves() { _reportsMoves = true; }
 
     // Depth hides nothing; of several colliders at a point, the one with the least depth is picked.
     float Depth() const { return _depth + (_parent ? _parent->Depth() : 0); }
@@ -170,6 +172,7 @@ private:
     bool _activeInHierarchy = false;
     bool _underConstruction = false;
     bool _hidden = false;
+    bool _reportsMoves = false;
 
     Vec2 _anchoredPosition;
     Vec2 _scale{1, 1};
