@@ -27,7 +27,7 @@ Circle Placed(const Circle& circle, const Affine& placement) {
 
 Rect BoundsOf(std::span<const Vec2> points, const Affine& placement) {
     Rect bounds = Rect::Around(placement.Point(points.front()), {});
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         bounds = bounds.United(Rect::Around(placement.Point(point), {}));
     return bounds;
 }
