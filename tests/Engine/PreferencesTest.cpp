@@ -23,8 +23,8 @@ TEST_F(PreferencesTest, OutliveTheRunEvenAfterAFailedSave) {
 
 TEST_F(PreferencesTest, ADamagedFileGivesTheDefaults) {
     for (const char* text : {"", "{\"count\":", "[1]", R"({"count":1e3})", R"({"count":4294967297})"}) {
-        files.Replace(FILE_PATH, text);
         Relaunch();
+        files.Replace(FILE_PATH, text);
         EXPECT_EQ(Preferences::GetInt("count", 5), 5) << text;
     }
     EXPECT_EQ(log.Count("Cannot read /data/preferences.json"), 3);
