@@ -26,12 +26,12 @@ public:
     using Done = std::function<void(HttpResult)>;
 
     Http();
-    ~Http();
+    virtual ~Http();
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
 
     void Head(std::string url, std::chrono::milliseconds timeout, Done done);
-    void Get(std::string url, std::chrono::milliseconds timeout, std::size_t maxBytes, Done done);
+    virtual void Get(std::string url, std::chrono::milliseconds timeout, std::size_t maxBytes, Done done);
 
 private:
     // Without a limit for the body, none is asked for.
