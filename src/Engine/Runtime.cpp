@@ -2,6 +2,7 @@
 
 #include "Engine/App.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Failure.h"
 #include "Engine/PerRun.h"
 #include "Engine/Physics/PhysicsRunner.h"
@@ -57,6 +58,7 @@ void AnnounceLifecycle() {
     if (paused)
         SetFocus(false);
     if (std::exchange(run.paused, paused) != paused) {
+        Mixer::Get().SetSuspended(paused);
         SceneRunner::AnnouncePause(paused);
         Preferences::Save();
     }
@@ -108,6 +110,7 @@ void Runtime::Step(float seconds) {
         SceneRunner::RunLateFrame();
     }
     SceneRunner::FinishDestruction();
+    Mixer::Get().Advance(Time::RealDelta());
     RethrowFatalError();
 }
 
