@@ -32,7 +32,8 @@ private:
     void OnQuit() override;
 
     PlayerData LoadData();
-    std::optional<PlayerData> Parse(std::string_view fileName, const std::string& text) const;
+    std::optional<PlayerData> Read(std::string_view fileName, bool& isMissing) const;
+    PlayerData CreateSaveFile();
     void SaveDataAsync();
     void FinishSave();
     void Flush();

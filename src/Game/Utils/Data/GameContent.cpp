@@ -1,0 +1,106 @@
+#include "Game/Utils/Data/GameContent.h"
+
+#include "Game/Utils/Data/PlayerData.h"
+
+namespace {
+
+PerRun<std::optional<GameContent>> s_content;
+
+FishData ReadSpecies(const ContentValue& row) {
+    FishData fish;
+    fish.id = row["id"].String();
+    fish.fishName = row["fishName"].String();
+    fish.stars = row["stars"].Or(fish.stars).Int(1, FishData::MAX_RATING);
+    fish.size = row["size"].Or(fish.size).Int(0);
+    fish.description = row["description"].String();
+
+    fish.fishVisual = row["fishVisual"].Picture();
+    fish.fishMeat = row["fishMeat"].Picture();
+    if (const ContentValue burnt = row["fishMeatBurnt"]; burnt.Exists())
+        fish.fishMeatBurnt = burnt.Picture();
+    fish.fishMeatTradingVisual = row["fishMeatTradingVisual"].Picture();
+    fish.fishUpSize = row["fishUpSize"].Picture();
+
+    fish.maxHp = row["maxHp"].Or(fish.maxHp).Int(1);
+    fish.normalSpeed = row["normalSpeed"].Or(fish.normalSpeed).Float(1, 10);
+    fish.panicSpeed = row["panicSpeed"].Or(fish.panicSpeed).Float(1, 10);
+    fish.meatAmount = row["meatAmount"].Or(fish.meatAmount).Int(1);
+    fish.scaleHardness = row["scaleHardness"].Or(fish.scaleHardness).Int(1, 100);
+    fish.maxPopulation = row["maxPopulation"].Or(fish.maxPopulation).Int(1);
+    return fish;
+}
+
+const FishData& FindSpecies(const ContentValue& id) {
+    const auto* fish = Assets::Load<FishData>(id.String());
+    if (!fish)
+        id.Fail("is not the id of a species");
+    return *fish;
+}
+
+QuestData ReadQuest(const ContentValue& row) {
+    QuestData quest;
+    quest.rewardPearls = row["rewardPearls"].Or(quest.rewardPearls).Int(0);
+    quest.adsToSkip = row["adsToSkip"].Or(quest.adsToSkip).Int(1);
+    for (const ContentValue& objective : row["objectives"].Items(1))
+        quest.objectives.push_back({&FindSpecies(objective["targetFish"]), objective["requiredAmount"].Int(1)});
+    return quest;
+}
+
+} // namespace
+
+const GameContent& GameContent::Get() {
+    if (!*s_content) {
+        GameContent content;
+        content.LoadSpecies();
+        content.LoadQuests();
+        content.LoadTracks();
+        content._sounds = SoundSO::Read(ContentValue::Load("sounds.json"));
+        content._music = MusicSO::Read(ContentValue::Load("music.json"));
+        *s_content = std::move(content);
+    }
+    return s_content->value();
+}
+
+void GameContent::FurnishSpecies(const std::function<void(FishData& fish, const ContentValue& row)>& furnish) {
+    for (const SpeciesRow& species : Get()._rows)
+        furnish(*species.fish, species.row);
+}
+
+const FishData& GameContent::SpeciesNamedBy(const ContentValue& id) {
+    Get();
+    return FindSpecies(id);
+}
+
+int GameContent::StarsOf(const std::vector<std::string>& fishIds) const {
+    int stars = 0;
+    for (const FishData* fish : _species)
+        if (Contains(fishIds, fish->id))
+            stars += fish->stars;
+    return stars;
+}
+
+void GameContent::LoadSpecies() {
+    for (const ContentValue& row : ContentValue::Load("fish.json")["species"].Items(1)) {
+        const std::string id = row["id"].String();
+        if (id.empty() || Assets::Load<FishData>(id))
+            row["id"].Fail("must be an id that no other species has");
+        FishData& fish = Assets::Add(id, ReadSpecies(row));
+        _rows.push_back({&fish, row});
+        _species.push_back(&fish);
+    }
+}
+
+void GameContent::LoadQuests() {
+    for (const ContentValue& row : ContentValue::Load("quests.json")["quests"].Items())
+        _quests.push_back(ReadQuest(row));
+}
+
+void GameContent::LoadTracks() {
+    const ContentValue tracks = ContentValue::Load("upgrades.json");
+    for (const UpgradeType type : UPGRADE_TYPES) {
+        UpgradeDataSO& track = _tracks.at(static_cast<std::size_t>(type));
+        track.type = type;
+        for (const ContentValue& level : tracks[NameOf(type)].Items(1))
+            track.levels.push_back({level["name"].String(), level["icon"].Picture()});
+    }
+}
