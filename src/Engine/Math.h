@@ -74,6 +74,11 @@ struct Rect {
         return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
     }
     Rect United(const Rect& r) const { return {glm::min(min, r.min), glm::max(max, r.max)}; }
+    // Inside out when the two do not overlap.
+    Rect Intersected(const Rect& r) const { return {glm::max(min, r.min), glm::min(max, r.max)}; }
+    // Between points and shares of the size, from `min`.
+    Vec2 PointAt(Vec2 share) const { return glm::mix(min, max, share); }
+    Vec2 ShareOf(Vec2 point) const { return (point - min) / Size(); }
     bool operator==(const Rect&) const = default;
 };
 

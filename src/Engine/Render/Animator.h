@@ -4,6 +4,7 @@
 #include "Engine/Scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,20 @@ class Animator : public Component {
 public:
     std::vector<AnimationState> states;
 
+    // Throws for a state that it does not have.
     void Play(std::string_view state);
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+
+    void Enter(std::size_t state);
+    void Tell(std::size_t state, void (StateBehaviour::*event)());
+    void ShowFrame();
+
+    std::optional<std::size_t> _state;
+    std::size_t _frame = 0;
+    float _timeOnFrame = 0;
 };
 
 } // namespace Engine

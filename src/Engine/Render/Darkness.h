@@ -12,6 +12,9 @@ public:
     float fullY = -100;
 
     Rect WorldBounds() const override;
+
+private:
+    void Draw(Painter& painter) const override;
 };
 
 } // namespace Engine

@@ -13,6 +13,9 @@ public:
     float width = 0.05f;
 
     Rect WorldBounds() const override;
+
+private:
+    void Draw(Painter& painter) const override;
 };
 
 } // namespace Engine

@@ -23,13 +23,21 @@ public:
     static PropertyId Property(std::string_view name);
 
     Material() = default;
-    explicit Material(Effect effect);
+    explicit Material(Effect effect) : _effect(effect) {}
 
+    // A property that the effect lacks reads as nothing, and setting it does nothing.
     bool Has(PropertyId id) const;
     float GetFloat(PropertyId id) const;
     Color GetColor(PropertyId id) const;
     void Set(PropertyId id, float value);
     void Set(PropertyId id, Color value);
+
+private:
+    friend class SpriteRenderer;
+
+    Effect _effect = Effect::Plain;
+    float _progress = 0;
+    Color _shineColor = Color::Hex(0xfffbe6);
 };
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Sprite.h"
 
+#include <vector>
+
 namespace Engine {
 
 // What an emitter throws out. Lengths are world units, also under a canvas.
@@ -43,7 +45,35 @@ public:
     void Stop();
     int Count() const;
 
-    Rect WorldBounds() const override;
+    Rect WorldBounds() const override { return _bounds; }
+
+    // The runtime calls this once a frame.
+    static void AdvanceAll(float seconds);
+
+private:
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float rotation = 0;
+        float spin = 0;
+        float scale = 1;
+        float lifetime = 1;
+        // From 0 at birth to 1 at death.
+        float age = 0;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(Painter& painter) const override;
+
+    void Emit(int count);
+    void Advance(float seconds);
+    float ScaleOf(const Particle& particle) const;
+
+    std::vector<Particle> _particles;
+    Rect _bounds;
+    float _owed = 0;
+    bool _playing = false;
 };
 
 } // namespace Engine

@@ -35,6 +35,8 @@ public:
     Vec2 Point(std::string_view name) const;
 
 private:
+    friend struct SpriteAsset;
+
     const SpriteAsset* _asset = nullptr;
 };
 

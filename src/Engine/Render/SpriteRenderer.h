@@ -16,6 +16,13 @@ public:
     explicit SpriteRenderer(Sprite sprite = {}, int order = 0);
 
     Rect WorldBounds() const override;
+
+private:
+    void Draw(Painter& painter) const override;
+    void Anticipate(Painter& painter) const override;
+
+    Affine Placement() const;
+    void DrawShine(Painter& painter) const;
 };
 
 } // namespace Engine

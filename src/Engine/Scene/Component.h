@@ -12,6 +12,9 @@ namespace Engine {
 class Object;
 struct Contact;
 
+// What a component is to drawing and touches, which pass over many of them in every frame.
+enum class DrawRole { None, WorldRenderer, Graphic, Canvas, CanvasGroup, PointerTarget, Button };
+
 // A behaviour on a scene object. It is live while it is enabled and its object is active in the hierarchy, and
 // only live components get frames.
 class Component : public Entity {
@@ -54,6 +57,7 @@ protected:
     virtual void OnContactStay(const Contact& /*contact*/) {}
 
 private:
+    friend class DrawList;
     friend class FrameList;
     friend class Object;
     friend class PhysicsWorld;
@@ -75,6 +79,8 @@ private:
     // The object's world placement may have changed, for the first time since it was last read. Called only after
     // Object::ReportMoves, in the middle of the change: it may take a note, and no more.
     virtual void OnMoved() {}
+
+    virtual DrawRole RoleInDrawing() const { return DrawRole::None; }
 
     void Reconcile();
 

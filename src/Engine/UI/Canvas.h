@@ -17,6 +17,10 @@ public:
     explicit Canvas(std::optional<int> order = {}) : order(order) {}
 
     Sorting EffectiveSorting() const;
+    Sorting SortingUnder(Sorting above) const;
+
+private:
+    DrawRole RoleInDrawing() const override { return DrawRole::Canvas; }
 };
 
 // A canvas that covers the camera's view and moves with it, so its objects have true world positions.
@@ -30,6 +34,15 @@ public:
     // Converts between screen pixels and the space of an object on a screen canvas.
     static Vec2 ScreenToLocal(Ref<Object> object, Vec2 screenPoint);
     static Vec2 LocalToScreen(Ref<Object> object, Vec2 localPoint);
+
+    // The runtime calls this at the end of every frame.
+    static void FitAll();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Fit();
 };
 
 } // namespace Engine

@@ -10,6 +10,9 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool catchesTouches = true;
+
+private:
+    DrawRole RoleInDrawing() const override { return DrawRole::CanvasGroup; }
 };
 
 } // namespace Engine

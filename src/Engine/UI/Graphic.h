@@ -12,6 +12,9 @@ public:
     bool catchesTouches = false;
 
     Rect WorldBounds() const override;
+
+private:
+    DrawRole RoleInDrawing() const override { return DrawRole::Graphic; }
 };
 
 } // namespace Engine

@@ -18,6 +18,9 @@ public:
     explicit Image(Sprite sprite = {}) : sprite(sprite) {}
 
     void SetNativeSize();
+
+private:
+    void Draw(Painter& painter) const override;
 };
 
 } // namespace Engine

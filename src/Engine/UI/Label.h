@@ -2,10 +2,13 @@
 
 #include "Engine/UI/Graphic.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace Engine {
+
+class TextLayout;
 
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -19,6 +22,8 @@ struct TextStyle {
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 // UTF-8 text in its rectangle, shrunk when it would not fit. <color=#rrggbb>...</color> colours a part of it.
@@ -27,13 +32,18 @@ public:
     TextStyle style;
 
     explicit Label(std::string_view text = {}, const TextStyle& style = {});
+    ~Label() override;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
     void SetNumber(int number);
 
 private:
+    void Draw(Painter& painter) const override;
+
     std::string _text;
+    // Made when the label is first drawn.
+    mutable std::unique_ptr<TextLayout> _layout;
 };
 
 } // namespace Engine

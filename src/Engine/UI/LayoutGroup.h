@@ -16,6 +16,12 @@ public:
     Vec2 alignment = Anchor::CENTER;
 
     void Rebuild();
+    // The runtime calls this at the end of every frame.
+    static void RebuildAll();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Engine

@@ -16,6 +16,16 @@ public:
 
     // The target that a touch at this screen position would reach now, if any.
     static PointerTarget* At(Vec2 screenPoint);
+
+private:
+    friend class PointerRouter;
+
+    DrawRole RoleInDrawing() const override { return DrawRole::PointerTarget; }
+
+    // Whether the pointer that pressed it is on it now.
+    virtual void OnHeld(bool /*held*/) {}
+    // The pointer that pressed it was lifted on it.
+    virtual void OnTapped() {}
 };
 
 } // namespace Engine

@@ -13,6 +13,9 @@ public:
     float scroll = 0;
 
     explicit TiledImage(Sprite sprite = {}) : sprite(sprite) {}
+
+private:
+    void Draw(Painter& painter) const override;
 };
 
 } // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Render/Cutout.h"
+#include "Engine/Render/GraphicsDevice.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+// Shared textures for small pictures and letters, so that many of them are drawn in one call.
+class Atlas {
+public:
+    static constexpr int PAGE_SIZE = 2048;
+
+    explicit Atlas(GraphicsDevice& device) : _device(device) {}
+
+    // The cutout must fit on a page.
+    Picture Add(const Cutout& cutout);
+    // A plain white picture, for solid shapes.
+    const Picture& White();
+    std::size_t UsedPixels() const { return _usedPixels; }
+
+private:
+    static constexpr int COLUMN_WIDTH = 8;
+    static constexpr int COLUMNS = PAGE_SIZE / COLUMN_WIDTH;
+
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        // How far down each column is taken.
+        std::array<int, COLUMNS> skyline{};
+
+        std::optional<glm::ivec2> Reserve(int width, int height);
+    };
+
+    GraphicsDevice& _device;
+    std::vector<Page> _pages;
+    std::optional<Picture> _white;
+    std::size_t _usedPixels = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,175 @@
+#include "Engine/Render/PictureCache.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int COARSEST_LEVEL = 3;
+// Filtering keeps a picture smooth down to about half of its size.
+constexpr float MOST_TEXELS_PER_PIXEL = 2.1f;
+constexpr float LONGEST_SIDE = 4000;
+// A sprite that only passes through a small size, as when it pops up, is not worth a coarser picture.
+constexpr int MISSES_BEFORE_ORDER = 12;
+
+// In pixels of four bytes, at scale 1.
+constexpr std::size_t LARGEST_IN_ATLAS = 180'000;
+constexpr std::size_t ATLAS_AHEAD = 8'000'000;
+constexpr std::size_t OWN_AHEAD = 5'000'000;
+constexpr std::size_t OWN_LIMIT = 9'000'000;
+constexpr std::size_t WORK_PER_FRAME = 300'000;
+constexpr std::uint64_t FRAMES_BEFORE_EVICTION = 120;
+
+std::size_t Area(glm::ivec2 size) {
+    return static_cast<std::size_t>(size.x) * size.y;
+}
+
+} // namespace
+
+std::size_t PictureCache::Hash::operator()(const Rendition& rendition) const {
+    return (rendition.asset->index * 4 + static_cast<std::size_t>(rendition.finish)) * 4 + rendition.level;
+}
+
+PictureCache::PictureCache(GraphicsDevice& device, Atlas& atlas, float scale)
+    : _device(device), _atlas(atlas), _scale(scale) {}
+
+std::size_t PictureCache::Scaled(std::size_t pixels) const {
+    return static_cast<std::size_t>(static_cast<float>(pixels) * _scale * _scale);
+}
+
+Rendition PictureCache::RenditionFor(const SpriteAsset& asset, Finish finish, float pixelsPerDrawingPixel) const {
+    Rendition rendition{&asset, finish};
+    float texels = _scale * asset.density;
+    for (; rendition.level < COARSEST_LEVEL && texels > pixelsPerDrawingPixel * MOST_TEXELS_PER_PIXEL; texels /= 2)
+        ++rendition.level;
+    return rendition;
+}
+
+glm::ivec2 PictureCache::SizeOf(const Rendition& rendition) const {
+    const Vec2 size = rendition.asset->size * std::ldexp(_scale * rendition.asset->density, -rendition.level);
+    return glm::clamp(glm::round(size), 1.0f, LONGEST_SIDE);
+}
+
+Cutout PictureCache::Make(const Rendition& rendition) const {
+    const glm::ivec2 size = SizeOf(rendition);
+    Bitmap bitmap = _device.RasterizeSvg(rendition.asset->file, size.x, size.y);
+    Apply(rendition.finish, bitmap);
+    return Cutout(bitmap);
+}
+
+const Picture* PictureCache::Use(const Rendition& rendition) {
+    const auto found = _entries.find(rendition);
+    if (found == _entries.end())
+        return nullptr;
+    Entry& entry = found->second;
+    entry.lastUse = _frame;
+    return entry.picture ? &*entry.picture : nullptr;
+}
+
+const Picture& PictureCache::Get(const Rendition& rendition) {
+    if (const Picture* picture = Use(rendition))
+        return *picture;
+    Entry& entry = _entries[rendition];
+    for (Rendition finer = rendition; _device.IsWatched() && finer.level-- > 0;) {
+        if (const Picture* standIn = Use(finer)) {
+            if (++entry.timesMissed >= MISSES_BEFORE_ORDER)
+                Order(rendition);
+            return *standIn;
+        }
+    }
+    Store(entry, Make(rendition));
+    return *Use(rendition);
+}
+
+const Picture* PictureCache::GetSoon(const Rendition& rendition) {
+    if (!_device.IsWatched())
+        return &Get(rendition);
+    for (Rendition finer = rendition; finer.level >= 0; --finer.level)
+        if (const Picture* picture = Use(finer))
+            return picture;
+    Order(rendition);
+    return nullptr;
+}
+
+void PictureCache::Store(Entry& entry, const Cutout& cutout) {
+    const glm::ivec2 size{cutout.bitmap.width, cutout.bitmap.height};
+    entry.lastUse = _frame;
+    if (Area(size) <= Scaled(LARGEST_IN_ATLAS) && std::max(size.x, size.y) <= Atlas::PAGE_SIZE / 2) {
+        entry.picture = _atlas.Add(cutout);
+        return;
+    }
+    entry.ownTexture = _device.CreateTexture(size.x, size.y);
+    entry.picture = cutout.WriteTo(*entry.ownTexture, size, {});
+    entry.ownPixels = Area(size);
+    _ownPixels += entry.ownPixels;
+}
+
+void PictureCache::BeginFrame() {
+    // The first frame does nothing that it can do without.
+    if (_frame++ > 0 && _device.IsWatched()) {
+        TakeDeliveries();
+        if (!_work.valid())
+            StartWork();
+    }
+    Evict();
+}
+
+void PictureCache::Order(const Rendition& rendition) {
+    if (Entry& entry = _entries[rendition]; !entry.picture && !std::exchange(entry.ordered, true))
+        _orders.push_back(rendition);
+}
+
+// Orders the next of the loaded sprites for which there is room.
+void PictureCache::OrderAhead() {
+    const std::deque<SpriteAsset>& assets = SpriteAsset::All();
+    while (_orders.empty() && _spritesSeen < assets.size()) {
+        const Rendition rendition{&assets[_spritesSeen++]};
+        const std::size_t pixels = Area(SizeOf(rendition));
+        if (pixels <= Scaled(LARGEST_IN_ATLAS) ? _atlas.UsedPixels() + pixels <= Scaled(ATLAS_AHEAD)
+                                               : _ownPixels + pixels <= Scaled(OWN_AHEAD))
+            Order(rendition);
+    }
+}
+
+// The work comes in lots that can be uploaded in one frame, or else of one picture.
+void PictureCache::StartWork() {
+    std::vector<Rendition> lot;
+    std::size_t pixels = 0;
+    for (OrderAhead(); !_orders.empty(); OrderAhead()) {
+        pixels += Area(SizeOf(_orders.front()));
+        if (pixels > Scaled(WORK_PER_FRAME) && !lot.empty())
+            break;
+        lot.push_back(_orders.front());
+        _orders.pop_front();
+    }
+    if (lot.empty())
+        return;
+    _work = std::async(std::launch::async, [this, lot = std::move(lot)] {
+        std::vector<Delivery> deliveries;
+        for (const Rendition& rendition : lot)
+            deliveries.push_back({rendition, Make(rendition)});
+        return deliveries;
+    });
+}
+
+void PictureCache::TakeDeliveries() {
+    if (!_work.valid() || _work.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    for (const Delivery& delivery : _work.get())
+        if (Entry& entry = _entries[delivery.rendition]; !entry.picture)
+            Store(entry, delivery.cutout);
+}
+
+void PictureCache::Evict() {
+    while (_ownPixels > Scaled(OWN_LIMIT)) {
+        Entry* oldest = nullptr;
+        for (auto& [rendition, entry] : _entries)
+            if (entry.ownTexture && (!oldest || entry.lastUse < oldest->lastUse))
+                oldest = &entry;
+        if (!oldest || oldest->lastUse + FRAMES_BEFORE_EVICTION > _frame)
+            return;
+        _ownPixels -= oldest->ownPixels;
+        *oldest = {};
+    }
+}
+
+} // namespace Engine
