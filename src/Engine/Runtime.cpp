@@ -4,15 +4,21 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Audio/Mixer.h"
 #include "Engine/Failure.h"
+#include "Engine/Input/PointerRouter.h"
 #include "Engine/PerRun.h"
 #include "Engine/Physics/PhysicsRunner.h"
 #include "Engine/Preferences.h"
+#include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Render/Stage.h"
 #include "Engine/Routines/RoutineRunner.h"
 #include "Engine/Scene/MainThread.h"
 #include "Engine/Scene/Random.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneRunner.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutGroup.h"
 
 #include <vector>
 
@@ -24,6 +30,7 @@ struct Run {
     RuntimeSettings settings;
     RandomStream random;
     std::vector<std::function<void()>> releases;
+    std::unique_ptr<Stage> stage;
 
     int targetFrameRate = 60;
     bool verticalSync = false;
@@ -47,8 +54,16 @@ Run& CurrentRun() {
 }
 
 void SetFocus(bool focused) {
-    if (std::exchange(CurrentRun().focused, focused) != focused)
-        SceneRunner::AnnounceFocus(focused);
+    if (std::exchange(CurrentRun().focused, focused) == focused)
+        return;
+    if (!focused)
+        PointerRouter::Get().QueueCancel();
+    SceneRunner::AnnounceFocus(focused);
+}
+
+void LayOutCanvases() {
+    ScreenCanvas::FitAll();
+    LayoutGroup::RebuildAll();
 }
 
 // The window's focus, the background and a cover all reach the game as one focus flag and one pause flag.
@@ -72,9 +87,12 @@ Runtime::Runtime(const Device& device, const RuntimeSettings& settings) {
         throw std::logic_error("the engine is already running");
     s_run.emplace(Run{.device = device, .settings = settings, .random = RandomStream(settings.seed)});
     Time::s_clock = {};
+    if (device.graphics)
+        s_run->stage = std::make_unique<Stage>(*device.graphics);
 }
 
 Runtime::~Runtime() {
+    s_run->stage.reset();
     SceneRunner::DestroyScene();
     while (!s_run->releases.empty()) {
         const auto release = std::move(s_run->releases.back());
@@ -87,6 +105,7 @@ Runtime::~Runtime() {
 
 void Runtime::LoadScene(const std::function<void(Object&)>& build) {
     SceneRunner::Load(build);
+    LayOutCanvases();
     RethrowFatalError();
 }
 
@@ -97,6 +116,7 @@ void Runtime::Step(float seconds) {
     AnnounceLifecycle();
     Time::Advance(std::clamp(seconds, 0.0f, MAX_FRAME_TIME), !s_run->paused);
 
+    PointerRouter::Get().Dispatch();
     MainThread::RunPosted();
     SceneRunner::RunFirstFrames();
     if (const Object* cover = s_run->cover.Get()) {
@@ -110,16 +130,28 @@ void Runtime::Step(float seconds) {
         SceneRunner::RunLateFrame();
     }
     SceneRunner::FinishDestruction();
+    ParticleEmitter::AdvanceAll(Time::Delta());
+    LayOutCanvases();
     Mixer::Get().Advance(Time::RealDelta());
     RethrowFatalError();
 }
 
-void Runtime::Draw() {}
+void Runtime::Draw() {
+    if (s_run->stage)
+        s_run->stage->Draw(Scene::Root());
+}
 
-void Runtime::Send(const PointerEvent& /*event*/) {}
+int Runtime::DrawCalls() const {
+    return s_run->stage ? s_run->stage->DrawCalls() : 0;
+}
+
+void Runtime::Send(const PointerEvent& event) {
+    PointerRouter::Get().Queue(event);
+}
 
 void Runtime::SetScreen(const ScreenMetrics& screen) {
     s_run->settings.screen = screen;
+    LayOutCanvases();
 }
 
 void Runtime::SetFocused(bool focused) {
@@ -186,6 +218,7 @@ void App::SetVerticalSync(bool on) {
 
 void App::Cover(Ref<Object> cover) {
     CurrentRun().cover = cover;
+    PointerRouter::Get().Confine(cover);
     AnnounceLifecycle();
 }
 

@@ -36,6 +36,8 @@ public:
     // Runs one frame of that many real seconds, up to the drawing; nothing in the background. Throws FatalError.
     void Step(float seconds);
     void Draw();
+    // How many calls to the graphics device the last Draw took.
+    int DrawCalls() const;
 
     // The event is handled at the start of the next frame.
     void Send(const PointerEvent& event);

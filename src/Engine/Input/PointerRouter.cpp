@@ -33,6 +33,11 @@ PointerRouter::PointerRouter() {
     _dispatching.reserve(RESERVED_EVENTS);
 }
 
+void PointerRouter::Confine(Ref<Object> root) {
+    if (std::exchange(_confinement, root) != root)
+        QueueCancel();
+}
+
 PointerTarget* PointerRouter::TargetAt(Vec2 screenPoint) {
     if (!Rect{{}, Screen::Size()}.Contains(screenPoint))
         return nullptr;

@@ -21,7 +21,7 @@ public:
     // Ends the press, if there is one, without a click.
     void QueueCancel() { _queue.emplace_back(); }
     // Lets only that object and its children be touched, or everything again when it is empty.
-    void Confine(Ref<Object> root) { _confinement = root; }
+    void Confine(Ref<Object> root);
     // Handles what was queued. A frame starts with this.
     void Dispatch();
 

@@ -20,7 +20,7 @@ Rect LineRenderer::WorldBounds() const {
     if (points.empty())
         return {};
     Rect bounds{points.front(), points.front()};
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         bounds = bounds.United(Rect::Around(point, Vec2(width)));
     return bounds;
 }
