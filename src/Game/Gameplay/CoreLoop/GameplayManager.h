@@ -69,7 +69,7 @@ public:
     void StartTradingSession();
     bool IsTradingBusy() const;
     bool CanThrowMeat(int meatValueToCheck) const;
-    void HandleThrowMeat(const CookedMeatData& meatData, Vec2 fromWorldPos, Action onFail);
+    void HandleThrowMeat(const CookedMeat& meatData, Vec2 fromWorldPos, const Action& onFail);
     void SpawnNextCustomer();
     void Tutorial_ShowCustomerBubble();
     void Tutorial_HideCustomerBubble();
@@ -164,10 +164,16 @@ private:
     void PrepareTrading();
     void EnterTrading();
     void CleanUpTrading();
+    int CustomerRoom() const;
+    void DropMeat(Sprite picture, int value);
+    void LaunchToCustomer();
+    Vec2 StandPointOf(const CustomerController& customer) const;
     void OnCustomerGiveReward(CustomerController& customer);
     void OnCustomerComplete(CustomerController& customer, bool isHappy);
+    void AdvanceCustomerSequence();
     MeatProjectile& GetMeatFromPool();
     void ReturnMeatToPool(MeatProjectile& projectile);
+    void ReleaseActiveProjectile();
 
     Ref<Object> _tradingWorldContainer;
     Ref<Object> _meatThrowPos;
@@ -177,11 +183,14 @@ private:
     std::vector<Template<CustomerController>> _customerSequence;
     Template<MeatProjectile> _meatProjectilePrefab;
     Template<PearlProjectile> _pearlProjectilePrefab;
+    // For meat of a species that the game does not know.
+    Sprite _defaultMeatVisual;
     bool _isThrowingAnim = false;
     Ref<CustomerController> _currentCustomer;
     Ref<MeatProjectile> _activeProjectile;
     int _remainingMeatValueInProjectile = 0;
     int _currentCustomerIndex = 0;
     int _pendingMeatValueOnWay = 0;
+    int _meatInFlight = 0;
     std::queue<Ref<MeatProjectile>> _meatPool;
 };
