@@ -56,6 +56,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
     void FollowGameState();
@@ -65,13 +66,18 @@ private:
     void UpdateHull();
     void BobCharacter();
     void UpdateLabels();
+    float RestScaleX() const;
     void SquashToWalk();
     void SquashToStop();
+    void StopStepping();
 
     Ref<Object> _boatTransform;
     Ref<Object> _character;
     Ref<SpriteRenderer> _charRenderer;
+    Ref<Animator> _charAnimator;
     Ref<AudioSource> _charWalkingAudio;
+    // Carries the speech bubble and the alert mark along with the cook, without the cook's mirroring and squashing.
+    Ref<Object> _overhead;
     Ref<Object> _charAlertIcon;
     std::vector<InteractionZone> _zones;
 
