@@ -73,7 +73,7 @@ void BoatController::MoveToGameplayPosition() {
     Tween::StopAll(Host());
     Tween::X(*this, _gameplayPosX, _animDurationToB, Ease::InOutSine).OnComplete(*this, [this] {
         _shouldSimulatePhysics = true;
-        if (!DataManager::Player().isNewPlayer)
+        if (!Player().isNewPlayer)
             RestoreLabels();
     });
 }

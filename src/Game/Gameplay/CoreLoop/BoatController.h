@@ -6,7 +6,6 @@
 
 #include <array>
 #include <set>
-#include <string>
 #include <vector>
 
 // The boat and the cook on its deck. It walks the cook, rocks the hull and announces the zone the cook stands in.
@@ -14,7 +13,6 @@ class BoatController : public Component {
 public:
     // A stretch of the deck, both ends included.
     struct InteractionZone {
-        std::string name;
         InteractionZoneType type = InteractionZoneType::None;
         float minLocalX = 0;
         float maxLocalX = 0;

@@ -87,7 +87,8 @@ private:
     void OnFirstFrame() override;
     void OnLateFrame() override;
 
-    void EnterIdle();
+    void Enter(GameState state);
+    int BagCapacity() const;
     void MoveCameraFor(GameState state);
     void StopCameraTweens();
     void ShowCharacterBubble(Sprite sprite);

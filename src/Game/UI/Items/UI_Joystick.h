@@ -7,7 +7,8 @@ class UI_Joystick : public PointerTarget {
 public:
     static inline Ref<UI_Joystick> Instance;
 
-    void BuildLayout();
+    // `center` is measured from the bottom left of that rectangle.
+    void BuildLayout(Vec2 center);
 
     // At most 1 long; zero while the stick is released.
     Vec2 Direction() const { return _position / _handleRange; }

@@ -10,17 +10,17 @@ class NewFish_Popup : public BaseUIView {
 public:
     static void AddToQueue(Sprite icon);
 
-    void BuildLayout();
     void Show() override;
     void Hide() override;
 
 private:
     static void ShowNextInQueue();
 
+    void BuildLayout() override;
     void OnCreate() override;
 
     void SetupInternal(Sprite icon);
-    void FlyToCollection();
+    void PlaceAlongFlight(float t);
     void Finish();
 
     static inline PerRun<std::queue<Sprite>> s_waitingQueue;
@@ -28,6 +28,7 @@ private:
 
     Ref<Image> _imgFishIcon;
     Ref<Image> _imgBoard;
+    Ref<Object> _title;
     Ref<Object> _targetCollectionPos;
     Vec2 _defaultBoardLocalPos;
 };

@@ -3,10 +3,12 @@
 #include "Game/Gameplay/CoreLoop/GameState.h"
 #include "Game/UI/BaseUIView.h"
 #include "Game/Utils/EventBus/Events.h"
+#include "Game/Utils/Motion.h"
 #include "Game/Utils/Prelude.h"
 
 #include <queue>
 
+class GameplayManager;
 class UI_Joystick;
 
 // The screen of the game itself: the counters, the joystick, the zones' start buttons and the line gauge.
@@ -14,7 +16,6 @@ class Gameplay_Screen : public BaseUIView {
 public:
     static inline Ref<Gameplay_Screen> Instance;
 
-    void BuildLayout();
     void Show() override;
 
     // The joystick's sideways deflection, from -1 to 1.
@@ -24,31 +25,33 @@ public:
 
     void Tutorial_SetUIState(bool showJoy, bool showButtons, bool showStats);
     void Tutorial_SetJoystick(bool active);
-    void Tutorial_ShowFishBagOnly();
-    void Tutorial_ShowMeatFrame();
-    void Tutorial_ShowPearlFrame();
-    void Tutorial_ShowJoystickHint(bool show);
-    void Tutorial_ShowFishingHint(bool show);
-    void Tutorial_ShowCookingHint(bool show);
-    void Tutorial_ShowTradingHint(bool show);
+    void Tutorial_ShowFishBagOnly() { _fishBagFrame->SetActive(true); }
+    void Tutorial_ShowMeatFrame() { _meatFrame->SetActive(true); }
+    void Tutorial_ShowPearlFrame() { _pearlFrame->SetActive(true); }
+    void Tutorial_ShowJoystickHint(bool show) { Motion::ShowPulsingHint(_tutJoystickHint, show); }
+    void Tutorial_ShowFishingHint(bool show) { Motion::ShowPulsingHint(_tutFishingHint, show); }
+    void Tutorial_ShowCookingHint(bool show) { Motion::ShowPulsingHint(_tutCookingHint, show); }
+    void Tutorial_ShowTradingHint(bool show) { Motion::ShowPulsingHint(_tutTradingHint, show); }
 
 private:
+    static constexpr float BAG_REST_SCALE = 0.8f;
+
+    void BuildLayout() override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
 
-    void CheckShowDaily();
+    static void CheckShowDaily();
     void ShowZoneButton(InteractionZoneType zone);
     void StartLowLineWarning();
     void StopLowLineWarning();
     Image& TakeFlyingFish();
+    void ReturnFlyingFish(Image& fish);
 
-    void OnClickStartFishing();
-    void OnClickStartCooking();
-    void OnClickStartTrading();
-    void OnClickLinkToShop();
-    void OnClickRetract();
+    void OnClickStart(void (GameplayManager::*startSession)());
+    static void OnClickLinkToShop();
+    static void OnClickRetract();
 
     void OnPearlChanged(const OnCurrencyChangedEvent& event);
     void OnInventoryChanged(const OnInventoryChangedEvent& event);

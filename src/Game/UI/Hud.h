@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Game/UI/Skin.h"
+
+// The pieces and places that the views around the edge of the screen must agree on.
+namespace Hud {
+
+constexpr float COUNTERS_Y = -70;
+
+// The middle of the collection button, where a new fish flies to.
+inline const Skin::Spot COLLECTION_BUTTON{-95, -480, Anchor::TOP_RIGHT};
+
+// A layer that fills the part of the view which notches and rounded corners leave free.
+Object& SafeLayer(Object& view);
+
+// The pearl counter, in its place at the top left.
+Object& PearlCounter(Object& safeLayer);
+
+} // namespace Hud
