@@ -1,11 +1,21 @@
 #include "Game/Scene/GameScene.h"
 
+#include "Game/Gameplay/CoreLoop/GameplayManager.h"
+#include "Game/Scene/DeckBuilder.h"
 #include "Game/Scene/Services.h"
 #include "Game/Scene/ViewTemplates.h"
+
+namespace {
+void BuildWorld(Object& world) {
+    auto& gameplay = world.AddChild("GameplayManager").Add<GameplayManager>();
+    DeckBuilder::Build(world, gameplay);
+}
+} // namespace
 
 // Components are created in the order in which they are built here, and each stage relies on those before it.
 void BuildGameScene(Object& root, const GameOptions& options) {
     GameOptions::Current() = options;
     BuildServices(root);
+    root.Build("World", BuildWorld);
     BuildUI(root, AllViewTemplates());
 }

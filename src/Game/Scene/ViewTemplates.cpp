@@ -11,5 +11,18 @@ ViewTemplates AllViewTemplates() {
     views.popups.push_back(BaseUIView::TemplateOf<ClaimReward_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<PearlsUI_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<Reward_Popup>());
+#include "Game/UI/Popups/Main_Popup.h"
+#include "Game/UI/Popups/NewFish_Popup.h"
+#include "Game/UI/Screens/Gameplay_Screen.h"
+#include "Game/UI/Screens/Home_Screen.h"
+#include "Game/UI/Screens/Loading_Screen.h"
+
+ViewTemplates AllViewTemplates() {
+    ViewTemplates views;
+    views.screens.push_back(BaseUIView::TemplateOf<Home_Screen>());
+    views.pooledScreens.push_back(BaseUIView::TemplateOf<Loading_Screen>());
+    views.pooledScreens.push_back(BaseUIView::TemplateOf<Gameplay_Screen>());
+    views.popups.push_back(BaseUIView::TemplateOf<Main_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<NewFish_Popup>());
     return views;
 }

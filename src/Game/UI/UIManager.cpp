@@ -1,5 +1,9 @@
 #include "Game/UI/UIManager.h"
 
+#include "Game/UI/Popups/Main_Popup.h"
+#include "Game/UI/Screens/Gameplay_Screen.h"
+#include "Game/UI/Screens/Loading_Screen.h"
+
 namespace {
 
 constexpr int TARGET_FRAME_RATE = 60;
@@ -28,6 +32,14 @@ UIManager::UIManager(const Stage& stage, const ViewTemplates& templates)
     : _stage(stage), _screenPrefabs(LatestOfEachClass(templates.screens)),
       _pooledScreenPrefabs(LatestOfEachClass(templates.pooledScreens)),
       _popupPrefabs(LatestOfEachClass(templates.popups)) {}
+
+void UIManager::OnFirstFrame() {
+    if (const Ref<Loading_Screen> loading = ShowPooledScreen<Loading_Screen>())
+        loading->RunLoading([this] {
+            ShowPooledScreen<Gameplay_Screen>();
+            ShowPopup<Main_Popup>(false);
+        });
+}
 
 Ref<UIManager> UIManager::Instance() {
     if (!s_instance)

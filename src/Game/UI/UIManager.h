@@ -69,6 +69,7 @@ private:
     using Pool = std::map<std::type_index, std::deque<Ref<BaseUIView>>>;
 
     void OnCreate() override;
+    void OnFirstFrame() override;
 
     BaseUIView* ShowPopup(std::type_index type, bool isBlockUI);
     BaseUIView* TopmostOf(std::type_index type) const;
