@@ -193,7 +193,8 @@ void DeckBuilder::BuildCook(BoatController& boat, GameplayManager& gameplay, Vec
 
     Object& overhead = boat._boatTransform->AddChild("overhead").SetLocalPosition(start + standing.Point("head"));
     boat._overhead = overhead;
-    boat._charAlertIcon = AddPicture(overhead, "charAlertIcon", Sprite::Load("deck/alert"), Order::OVERHEAD, {0, 0.65f});
+    boat._charAlertIcon =
+        AddPicture(overhead, "charAlertIcon", Sprite::Load("deck/alert"), Order::OVERHEAD, {0, 0.65f});
     boat._charAlertIcon->SetActive(false);
     gameplay._charBubbleRenderer = AddPicture(overhead, "charBubbleRenderer", Sprite{}, Order::OVERHEAD, {0, 0.1f});
     gameplay._charBubbleRenderer->SetActive(false);

@@ -150,6 +150,8 @@ void ShowStars(const std::vector<Ref<Object>>& row, int count) {
 
 Object& HandMarker(Ref<Object> parent, std::string name, Spot spot) {
     Image& hand = Picture(parent, std::move(name), "ui/hand", spot);
+    hand.Host().Add<Animator>().states = {{"hover", {hand.sprite}, 0.7f, "tap"},
+                                          {"tap", {Sprite::Load("ui/hand_pressed")}, 0.3f, "hover"}};
     return hand.Host().SetPivot(hand.sprite.Pivot()).SetAnchoredPosition({spot.x, spot.y}).SetActive(false);
 }
 

@@ -42,7 +42,7 @@ void GameplayManager::OnFishCaught(const OnFishCaughtEvent& event) {
     NotifyDataChanged();
     PreloadBagImages();
     if (isFirstCatch)
-        NewFish_Popup::AddToQueue(event.fishInstance->Data().fishVisual);
+        NewFish_Popup::AddToQueue(event.fishInstance->Data()->fishVisual);
     if (IsBagFull())
         _hookController->ForceRetract(/*isFullBag=*/true);
 }

@@ -1,5 +1,6 @@
-#include "Game/UI/Hud.h"
 #include "Game/UI/Popups/Main_Popup.h"
+
+#include "Game/UI/Hud.h"
 
 namespace {
 constexpr float ROW_HEIGHT = 160;

@@ -1,5 +1,6 @@
-#include "Game/UI/Hud.h"
 #include "Game/UI/Popups/NewFish_Popup.h"
+
+#include "Game/UI/Hud.h"
 
 void NewFish_Popup::BuildLayout() {
     Object& area = Hud::SafeLayer(Host());

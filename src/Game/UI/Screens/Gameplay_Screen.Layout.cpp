@@ -1,6 +1,7 @@
+#include "Game/UI/Screens/Gameplay_Screen.h"
+
 #include "Game/UI/Hud.h"
 #include "Game/UI/Items/UI_Joystick.h"
-#include "Game/UI/Screens/Gameplay_Screen.h"
 
 namespace {
 const Skin::Spot ACTION_BUTTON{-230, 200, Anchor::BOTTOM_RIGHT};
@@ -24,8 +25,10 @@ void Gameplay_Screen::BuildLayout() {
 
     _pearlFrame = Hud::PearlCounter(area);
     _txtPearls = Skin::Caption(_pearlFrame, "txtPearls");
-    _btnLinkToShop = Skin::IconButton(_pearlFrame, "btnLinkToShop", "ui/button_plus", {-22, 0, Anchor::RIGHT}, {80, 80});
-    _fishBagFrame = Skin::Counter(area, "fishBagFrame", "ui/icon_fish_bag", {535, Hud::COUNTERS_Y, Anchor::TOP_LEFT}, 220);
+    _btnLinkToShop =
+        Skin::IconButton(_pearlFrame, "btnLinkToShop", "ui/button_plus", {-22, 0, Anchor::RIGHT}, {80, 80});
+    _fishBagFrame =
+        Skin::Counter(area, "fishBagFrame", "ui/icon_fish_bag", {535, Hud::COUNTERS_Y, Anchor::TOP_LEFT}, 220);
     _txtFishBag = Skin::Caption(_fishBagFrame, "txtFishBag");
     _fishBag = _fishBagFrame->Children().front().get();
     _fishBag->SetName("fishBag").SetSize(_fishBag->Size() / BAG_REST_SCALE).SetScale(BAG_REST_SCALE);

@@ -162,7 +162,7 @@ void Gameplay_Screen::StopLowLineWarning() {
 void Gameplay_Screen::OnFishCaughtAnim(const OnFishCaughtEvent& event) {
     _fishBag->SetScale(BAG_REST_SCALE);
     const Ref<Image> fish = TakeFlyingFish();
-    fish->sprite = event.fishInstance->Data().fishVisual;
+    fish->sprite = event.fishInstance->Data()->fishVisual;
     fish->SetNativeSize();
     fish->Host().SetAnchoredPosition({}).SetScale(0).SetActive(true);
     Sequence(*this)

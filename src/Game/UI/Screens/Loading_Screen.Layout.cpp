@@ -1,5 +1,6 @@
-#include "Game/UI/Anim/BlinkEffect.h"
 #include "Game/UI/Screens/Loading_Screen.h"
+
+#include "Game/UI/Anim/BlinkEffect.h"
 #include "Game/UI/Skin.h"
 
 // There is no backdrop: the logo hangs in the world's own sky, to the left of where the boat comes to wait.

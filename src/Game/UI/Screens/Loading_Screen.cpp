@@ -44,9 +44,10 @@ void Loading_Screen::StartLogoAnimation() {
 
 void Loading_Screen::StartTextAnimation() {
     _textTween.Stop();
-    _textTween = Tween::Value(_loadingText, 0, 4, 1.6f, Ease::Linear, [this](float dots) {
-                     _loadingText->SetText(_baseText + std::string(static_cast<std::size_t>(std::min(dots, 3.0f)), '.'));
-                 }).Loop(Cycle::Restart);
+    _textTween =
+        Tween::Value(_loadingText, 0, 4, 1.6f, Ease::Linear, [this](float dots) {
+            _loadingText->SetText(_baseText + std::string(static_cast<std::size_t>(std::min(dots, 3.0f)), '.'));
+        }).Loop(Cycle::Restart);
 }
 
 void Loading_Screen::StopAllAnimations() {
