@@ -2,6 +2,7 @@
 
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
 #include "Game/Scene/DeckBuilder.h"
+#include "Game/Scene/MarketBuilder.h"
 #include "Game/Scene/Services.h"
 #include "Game/Scene/ViewTemplates.h"
 
@@ -9,6 +10,7 @@ namespace {
 void BuildWorld(Object& world) {
     auto& gameplay = world.AddChild("GameplayManager").Add<GameplayManager>();
     DeckBuilder::Build(world, gameplay);
+    MarketBuilder::Build(world, gameplay);
 }
 } // namespace
 

@@ -2,17 +2,10 @@
 
 #include "Game/UI/Popups/ClaimReward_Popup.h"
 #include "Game/UI/Popups/Gameplay/Trading_Popup.h"
-#include "Game/UI/Popups/PearlsUI_Popup.h"
-#include "Game/UI/Popups/Reward_Popup.h"
-
-ViewTemplates AllViewTemplates() {
-    ViewTemplates views;
-    views.popups.push_back(BaseUIView::TemplateOf<Trading_Popup>());
-    views.popups.push_back(BaseUIView::TemplateOf<ClaimReward_Popup>());
-    views.popups.push_back(BaseUIView::TemplateOf<PearlsUI_Popup>());
-    views.popups.push_back(BaseUIView::TemplateOf<Reward_Popup>());
 #include "Game/UI/Popups/Main_Popup.h"
 #include "Game/UI/Popups/NewFish_Popup.h"
+#include "Game/UI/Popups/PearlsUI_Popup.h"
+#include "Game/UI/Popups/Reward_Popup.h"
 #include "Game/UI/Screens/Gameplay_Screen.h"
 #include "Game/UI/Screens/Home_Screen.h"
 #include "Game/UI/Screens/Loading_Screen.h"
@@ -24,5 +17,9 @@ ViewTemplates AllViewTemplates() {
     views.pooledScreens.push_back(BaseUIView::TemplateOf<Gameplay_Screen>());
     views.popups.push_back(BaseUIView::TemplateOf<Main_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<NewFish_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<Trading_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<ClaimReward_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<PearlsUI_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<Reward_Popup>());
     return views;
 }

@@ -1,12 +1,6 @@
 #include "Game/UI/Popups/Main_Popup.h"
 
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
-#include "Game/UI/Popups/Collection_Popup.h"
-#include "Game/UI/Popups/DailyReward_Popup.h"
-#include "Game/UI/Popups/Map_Popup.h"
-#include "Game/UI/Popups/Settings_Popup.h"
-#include "Game/UI/Popups/Shop_Popup.h"
-#include "Game/UI/Popups/Upgrade_Popup.h"
 #include "Game/UI/UIManager.h"
 #include "Game/Utils/Audio/SoundController.h"
 #include "Game/Utils/Data/DataManager.h"
@@ -25,12 +19,6 @@ template <class Popup> void Open() {
 } // namespace
 
 void Main_Popup::OnCreate() {
-    _btnUpgrade->onClick.Add(*this, Open<Upgrade_Popup>);
-    _btnCollection->onClick.Add(*this, Open<Collection_Popup>);
-    _btnSetting->onClick.Add(*this, Open<Settings_Popup>);
-    _btnDaily->onClick.Add(*this, Open<DailyReward_Popup>);
-    _btnShop->onClick.Add(*this, Open<Shop_Popup>);
-    _btnMap->onClick.Add(*this, Open<Map_Popup>);
     for (const Ref<Button>& button : Buttons())
         _initialPositions.emplace(&button->Host(), button->Host().AnchoredPosition());
 }

@@ -4,8 +4,6 @@
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
 #include "Game/UI/InventoryLabels.h"
 #include "Game/UI/Items/UI_Joystick.h"
-#include "Game/UI/Popups/DailyReward_Popup.h"
-#include "Game/UI/Popups/Shop_Popup.h"
 #include "Game/UI/UIManager.h"
 #include "Game/Utils/Audio/SoundController.h"
 #include "Game/Utils/Data/DataManager.h"
@@ -69,8 +67,6 @@ void Gameplay_Screen::Show() {
 }
 
 void Gameplay_Screen::CheckShowDaily() {
-    if (!Scene::Find<DailyReward_Popup>() && !Player().HasClaimedDailyRewardToday())
-        UIManager::Instance()->ShowPopup<DailyReward_Popup>(true);
 }
 
 float Gameplay_Screen::UIInputDirection() const {
@@ -113,7 +109,6 @@ void Gameplay_Screen::OnClickStart(void (GameplayManager::*startSession)()) {
 
 void Gameplay_Screen::OnClickLinkToShop() {
     SoundController::PlaySound(SoundType::Button_OnClick);
-    UIManager::Instance()->ShowPopup<Shop_Popup>(true);
 }
 
 void Gameplay_Screen::OnClickRetract() {
