@@ -1,9 +1,9 @@
 #include "Game/UI/Popups/PearlsUI_Popup.h"
 
-#include "Game/UI/Skin.h"
+#include "Game/UI/Hud.h"
 
 void PearlsUI_Popup::BuildLayout() {
-    Object& counter = Skin::Counter(Host(), "pearlFrame", "ui/pearl", {205, -70, Anchor::TOP_LEFT}, 300);
+    Object& counter = Hud::PearlCounter(Hud::SafeLayer(Host()));
     _txtPearls = Skin::Caption(counter, "txtPearls");
     _targetPearlIcon = counter.Children().front()->SetName("targetPearlIcon");
 

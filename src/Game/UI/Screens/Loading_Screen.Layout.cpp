@@ -8,7 +8,7 @@ void Loading_Screen::BuildLayout() {
     const Skin::Spot title{-440, -290, Anchor::TOP};
     Skin::Picture(*this, "glow", "ui/glow", title, {1000, 640}).color.a = 0.7f;
     _logoImage = Skin::Picture(*this, "logoImage", "ui/logo", title, {810, 459});
-    for (const Vec2 at : {Vec2{-330, 150}, {260, 175}, {385, 40}, {-400, -30}, {20, 215}})
+    for (const Vec2& at : {Vec2{-330, 150}, {260, 175}, {385, 40}, {-400, -30}, {20, 215}})
         Skin::Picture(_logoImage, "sparkle", "ui/sparkle", {at.x, at.y}).Host().Add<BlinkEffect>();
 
     _loadingBarFill =
