@@ -12,7 +12,7 @@ public:
 private:
     friend class SeaBuilder;
 
-    void OnEnable() override;
+    void OnCreate() override;
     void OnLateFrame() override;
 
     // From the neck to the tail.

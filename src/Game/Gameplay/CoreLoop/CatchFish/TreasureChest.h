@@ -4,6 +4,7 @@
 
 #include <string>
 
+class ChestDaily;
 class HookController;
 
 // A chest in the sea. The hook opens it once a day, and waits while its pearls are claimed.
@@ -30,6 +31,7 @@ private:
     Ref<SpriteRenderer> _renderer;
     Sprite _openedSprite;
     Ref<ParticleEmitter> _openFX;
+    Ref<ChestDaily> _daily;
 
     Sprite _closedSprite;
     bool _isOpened = false;
