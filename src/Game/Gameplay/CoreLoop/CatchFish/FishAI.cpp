@@ -96,8 +96,7 @@ void FishAI::OnFrame() {
     else
         FlipAndTilt();
     KeepNearHome();
-    if (_alertIcon->IsActive())
-        _alertIcon->Parent()->SetWorldRotation(0);
+    LevelOverhead();
 }
 
 float FishAI::NormalSpeed() const {
@@ -204,6 +203,11 @@ void FishAI::TurnHead() {
     Host().SetRotation(angle).SetScale({1, std::abs(angle) > 90 ? -1 : 1});
 }
 
+void FishAI::LevelOverhead() {
+    const Vec2 mirror = glm::sign(Host().Scale());
+    _overhead->SetScale(mirror).SetRotation(-Host().Rotation() * mirror.x * mirror.y);
+}
+
 // Meeting the hook
 
 void FishAI::OnContactEnter(const Contact& contact) {
@@ -234,7 +238,7 @@ void FishAI::StartleAndFlee() {
 }
 
 void FishAI::ShowAlert() {
-    _alertIcon->SetActive(true).SetScale(0).Parent()->SetWorldRotation(0);
+    _alertIcon->SetActive(true).SetScale(0);
     Tween::Scale(_alertIcon, _initialAlertScale, 0.3f, Ease::OutBack);
     Tween::ShakeRotation(_alertIcon, 60, 0.5f);
     Tween::Delay(_alertIcon, 1.5f, [this] { _alertIcon->SetActive(false); });

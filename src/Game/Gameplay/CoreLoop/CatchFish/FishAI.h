@@ -54,6 +54,7 @@ private:
     void KeepNearHome();
     void FlipAndTilt();
     void TurnHead();
+    void LevelOverhead();
 
     void StartleAndFlee();
     void ShowAlert();
@@ -72,6 +73,8 @@ private:
     // Holds the sprites. Squashes go here, so that they never undo the fish's facing or resize its colliders.
     Ref<Object> _picture;
     std::vector<Ref<SpriteRenderer>> _renderers;
+    // Holds the health bar and the alert mark, upright and unmirrored however the fish is turned.
+    Ref<Object> _overhead;
     Ref<FishHPBar> _hpBar;
     Ref<Body> _rb;
     float _invulnerabilityDuration = 1.5f;

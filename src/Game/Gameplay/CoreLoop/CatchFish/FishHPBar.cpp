@@ -1,11 +1,5 @@
 #include "Game/Gameplay/CoreLoop/CatchFish/FishHPBar.h"
 
-void FishHPBar::OnCreate() {
-    _parentFish = Host().Parent();
-    _scaleX = _barContainer->Scale().x;
-    ResetBar();
-}
-
 void FishHPBar::UpdateHP(int current, int max) {
     if (!std::exchange(_isVisible, true))
         FadeTo(1, 0.2f);
@@ -30,12 +24,6 @@ void FishHPBar::OnLateFrame() {
     _timer += Time::Delta();
     if (_isVisible && _timer >= _hideDelay)
         Hide();
-
-    // The bar stays level and reads from the left, however the fish is turned or mirrored.
-    const Vec2 fishScale = _parentFish->Scale();
-    Host().SetScale({1, Sign(fishScale.y)});
-    Host().SetRotation(-_parentFish->Rotation() * Sign(fishScale.x) * Sign(fishScale.y));
-    _barContainer->SetScale({_scaleX * Sign(fishScale.x), _barContainer->Scale().y});
 
     const bool isSeen = _isVisible || _canvasGroup->alpha > 0;
     Host().SetHidden(!isSeen);

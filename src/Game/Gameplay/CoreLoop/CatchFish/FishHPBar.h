@@ -12,18 +12,15 @@ public:
 private:
     friend class SeaBuilder;
 
-    void OnCreate() override;
+    void OnCreate() override { ResetBar(); }
     void OnLateFrame() override;
 
     void FadeTo(float alpha, float duration);
 
     Ref<CanvasGroup> _canvasGroup;
     Ref<Image> _fillImage;
-    Ref<Object> _barContainer;
     float _hideDelay = 2;
 
     float _timer = 0;
-    float _scaleX = 1;
     bool _isVisible = false;
-    Ref<Object> _parentFish;
 };
