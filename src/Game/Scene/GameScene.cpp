@@ -3,13 +3,15 @@
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
 #include "Game/Scene/DeckBuilder.h"
 #include "Game/Scene/MarketBuilder.h"
+#include "Game/Scene/SeaBuilder.h"
 #include "Game/Scene/Services.h"
 #include "Game/Scene/ViewTemplates.h"
 
 namespace {
 void BuildWorld(Object& world) {
     auto& gameplay = world.AddChild("GameplayManager").Add<GameplayManager>();
-    DeckBuilder::Build(world, gameplay);
+    Object& rodTipPoint = DeckBuilder::Build(world, gameplay);
+    SeaBuilder::Build(world, gameplay, rodTipPoint);
     MarketBuilder::Build(world, gameplay);
 }
 } // namespace

@@ -25,6 +25,7 @@ public:
     // Null before Setup.
     const FishData* Data() const { return _data; }
     FishState State() const { return _currentState; }
+    bool IsInvulnerable() const { return _isInvulnerable; }
     bool IsDead() const { return _currentState == FishState::Dead; }
 
 private:
