@@ -2,6 +2,7 @@
 
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
 #include "Game/Scene/DeckBuilder.h"
+#include "Game/Scene/KitchenBuilder.h"
 #include "Game/Scene/MarketBuilder.h"
 #include "Game/Scene/SeaBuilder.h"
 #include "Game/Scene/Services.h"
@@ -12,6 +13,7 @@ void BuildWorld(Object& world) {
     auto& gameplay = world.AddChild("GameplayManager").Add<GameplayManager>();
     Object& rodTipPoint = DeckBuilder::Build(world, gameplay);
     SeaBuilder::Build(world, gameplay, rodTipPoint);
+    KitchenBuilder::Build(world, gameplay);
     MarketBuilder::Build(world, gameplay);
 }
 } // namespace

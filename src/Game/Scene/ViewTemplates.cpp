@@ -1,6 +1,9 @@
 #include "Game/Scene/ViewTemplates.h"
 
 #include "Game/UI/Popups/ClaimReward_Popup.h"
+#include "Game/UI/Popups/Gameplay/BackToBoat_Popup.h"
+#include "Game/UI/Popups/Gameplay/Grilling_Popup.h"
+#include "Game/UI/Popups/Gameplay/ScaleCleaning_Popup.h"
 #include "Game/UI/Popups/Gameplay/Trading_Popup.h"
 #include "Game/UI/Popups/Main_Popup.h"
 #include "Game/UI/Popups/NewFish_Popup.h"
@@ -17,6 +20,9 @@ ViewTemplates AllViewTemplates() {
     views.pooledScreens.push_back(BaseUIView::TemplateOf<Gameplay_Screen>());
     views.popups.push_back(BaseUIView::TemplateOf<Main_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<NewFish_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<ScaleCleaning_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<Grilling_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<BackToBoat_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<Trading_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<ClaimReward_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<PearlsUI_Popup>());

@@ -62,6 +62,8 @@ public:
     void StartCookingSession();
     void ShowCurrentCookingFish();
     int GetTotalScalesCurrentFish() const;
+    // Sorts the scene's sprites among the layers of a cooking popup that has this order.
+    void SortCookingScene(int popupOrder);
     Ref<Object> CurrentCookingFishObj() const { return _currentCookingFishObj; }
 
     // Trading
@@ -140,7 +142,17 @@ private:
     void CleanUpCooking();
     void OnScalingFinished(const OnScalingFinishedEvent& event);
     void OnGrillingFinished(const OnGrillingFinishedEvent& event);
+    bool IsMeatStoreFull() const;
     Routine LoadNextFishForScaling();
+    void StartScaling(const FishData& fish);
+    void SpawnCookingFish(const FishData& fish);
+    void SpawnKnife(int level);
+    void DropChoppingBoard();
+    Routine TransitionToGrill();
+    void DropFishOnGrill(Object& fish);
+    void FrameCookingFish();
+    void DropCookedMeat(const FishData* fish, bool isPerfect);
+    void FinishCookingPhase();
     SpriteRenderer& GetMeatVisualFromPool();
     void ReturnMeatVisualToPool(Ref<SpriteRenderer> picture);
 

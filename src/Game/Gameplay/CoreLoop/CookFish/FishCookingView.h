@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Utils/EventBus/Events.h"
 #include "Game/Utils/Prelude.h"
 
 #include <vector>
@@ -28,6 +29,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnScaleProcessed(const OnScaleProcessedEvent& event);
     void PlayOuch();
 
     Ref<SpriteRenderer> _fishBodyRenderer;

@@ -20,7 +20,7 @@ private:
 
     void OnBackClicked();
     void OnStayClicked();
-    void Answer(Action answer);
+    void Answer(Action& answer);
     void StopAnimation();
     float HideDuration() const { return 0.8f * _animDuration; }
 

@@ -3,6 +3,7 @@
 #include "Game/UI/Popups/Gameplay/BaseCookingPopup.h"
 #include "Game/Utils/Data/PlayerData.h"
 
+#include <span>
 #include <vector>
 
 class FeedbackTextEffect;
@@ -54,6 +55,7 @@ private:
     void ShowFireFrame(Sprite frame);
     Routine AnimateFire();
     Routine AnimateHint();
+    Routine PlayHintFrames(Ref<Image> layer, std::span<const Sprite> frames) const;
 
     Ref<Object> _barArea;
     Ref<Object> _targetZone;

@@ -33,7 +33,7 @@ private:
     void OnBackClicked();
 
     void RebuildTray();
-    void FlyToBoard(Image& icon);
+    void FlyToBoard(const Image& icon);
     void StepBelt(float iconWidth);
     float ShareOf(int scales) const;
     void UpdateBars();
@@ -64,4 +64,5 @@ private:
     int _meatAmountBase = 0;
     int _lastLoggedMilestone = 0;
     std::vector<Ref<Image>> _trayItems;
+    Tween _flight;
 };
