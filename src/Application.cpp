@@ -34,11 +34,12 @@ Application::Application(const Options& options, const Surroundings& surrounding
                .screenSize = options.screenSize,
                .headless = surroundings.headless}),
       _graphics(_window, Folders::Resources() / WindowGraphics::TYPEFACE_FILE),
+      _providers(_files.DataFolder(), surroundings.http, options.remoteConfigUrl),
       _runtime({.files = _files,
                 .network = surroundings.network,
                 .clock = surroundings.clock,
                 .graphics = &_graphics,
                 .audio = surroundings.audio},
                {.contentFolder = _contentFolder, .screen = {.size = options.screenSize}, .seed = surroundings.seed}) {
-    _runtime.LoadScene([&](Object& root) { BuildGameScene(root, GameOptionsOf(options)); });
+    _runtime.LoadScene([&](Object& root) { BuildGameScene(root, GameOptionsOf(options), _providers.All()); });
 }

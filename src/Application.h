@@ -6,6 +6,7 @@
 #include "Platform/Graphics/WindowGraphics.h"
 #include "Platform/Http.h"
 #include "Platform/Options.h"
+#include "Platform/Services/LocalProviders.h"
 
 #include <cstdint>
 
@@ -27,11 +28,13 @@ public:
 
     Engine::Runtime& Runtime() { return _runtime; }
     Platform::Window& Window() { return _window; }
+    Platform::HouseAds& HouseAds() { return _providers.Ads(); }
 
 private:
     std::filesystem::path _contentFolder;
     Platform::DiskFiles _files;
     Platform::Window _window;
     Platform::WindowGraphics _graphics;
+    Platform::LocalProviders _providers;
     Engine::Runtime _runtime;
 };

@@ -21,6 +21,7 @@ void GameTest::LaunchWith(const PlayerData& player) {
     Quit();
     dataFolder.Write(DataPath::PLAYER_DATA_FILE, ToJson(player));
     Launch();
+    Preferences::SetInt(Platform::LocalConsent::ANSWER_KEY, 1);
 }
 
 PlayerData GameTest::ReturningPlayer() {

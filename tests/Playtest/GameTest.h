@@ -15,7 +15,7 @@ protected:
     GameTest();
     void TearDown() override;
 
-    // Launch() starts a first run; this starts from a save file that holds `player`.
+    // Launch() starts a first run; this starts from a save file that holds `player`, who has consented to ads.
     void LaunchWith(const Vexo::Data::PlayerData& player);
     // A record that has the tutorial and the quests' introduction behind it.
     static Vexo::Data::PlayerData ReturningPlayer();

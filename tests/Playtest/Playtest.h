@@ -55,6 +55,8 @@ public:
     void SetClock(Engine::LocalTime time) { _clock.Set(time); }
     void SetClock(const std::string& dateTime) { SetClock(ParseDateTime(dateTime)); }
     void SetNetwork(bool reachable) { _network.reachable = reachable; }
+    // Of this launch: whether ads load, and how fast.
+    Platform::HouseAds& HouseAds() { return Running().HouseAds(); }
     // Throws std::invalid_argument.
     static Engine::LocalTime ParseDateTime(const std::string& text);
 

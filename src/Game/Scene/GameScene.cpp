@@ -4,6 +4,7 @@
 #include "Game/Scene/DeckBuilder.h"
 #include "Game/Scene/KitchenBuilder.h"
 #include "Game/Scene/MarketBuilder.h"
+#include "Game/Scene/OutsideServices.h"
 #include "Game/Scene/SeaBuilder.h"
 #include "Game/Scene/Services.h"
 #include "Game/Scene/ViewTemplates.h"
@@ -19,9 +20,10 @@ void BuildWorld(Object& world) {
 } // namespace
 
 // Components are created in the order in which they are built here, and each stage relies on those before it.
-void BuildGameScene(Object& root, const GameOptions& options) {
+void BuildGameScene(Object& root, const GameOptions& options, const Providers& providers) {
     GameOptions::Current() = options;
     BuildServices(root);
+    BuildOutsideServices(root, providers);
     root.Build("World", BuildWorld);
     BuildUI(root, AllViewTemplates());
 }

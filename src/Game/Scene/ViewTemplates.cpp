@@ -1,14 +1,21 @@
 #include "Game/Scene/ViewTemplates.h"
 
+#include "Game/UI/Popups/AdBreak_Popup.h"
 #include "Game/UI/Popups/ClaimReward_Popup.h"
+#include "Game/UI/Popups/Disconnect_Popup.h"
 #include "Game/UI/Popups/Gameplay/BackToBoat_Popup.h"
 #include "Game/UI/Popups/Gameplay/Grilling_Popup.h"
 #include "Game/UI/Popups/Gameplay/ScaleCleaning_Popup.h"
 #include "Game/UI/Popups/Gameplay/Trading_Popup.h"
 #include "Game/UI/Popups/Main_Popup.h"
+#include "Game/UI/Popups/Map_Popup.h"
 #include "Game/UI/Popups/NewFish_Popup.h"
+#include "Game/UI/Popups/NoAdsAvailable_Popup.h"
+#include "Game/UI/Popups/NotEnoughMoney_Popup.h"
 #include "Game/UI/Popups/PearlsUI_Popup.h"
 #include "Game/UI/Popups/Reward_Popup.h"
+#include "Game/UI/Popups/Settings_Popup.h"
+#include "Game/UI/Popups/Shop_Popup.h"
 #include "Game/UI/Screens/Gameplay_Screen.h"
 #include "Game/UI/Screens/Home_Screen.h"
 #include "Game/UI/Screens/Loading_Screen.h"
@@ -24,6 +31,13 @@ ViewTemplates AllViewTemplates() {
     views.popups.push_back(BaseUIView::TemplateOf<Grilling_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<BackToBoat_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<Trading_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<AdBreak_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<NoAdsAvailable_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<NotEnoughMoney_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<Shop_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<Disconnect_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<Settings_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<Map_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<ClaimReward_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<PearlsUI_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<Reward_Popup>());
