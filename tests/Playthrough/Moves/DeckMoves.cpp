@@ -1,0 +1,93 @@
+#include "Playthrough/Moves/DeckMoves.h"
+
+#include "Game/Gameplay/CoreLoop/BoatController.h"
+#include "Game/Gameplay/CoreLoop/CatchFish/FishAI.h"
+#include "Game/Gameplay/CoreLoop/CatchFish/HookController.h"
+#include "Game/UI/Items/UI_Joystick.h"
+#include "Game/Utils/Data/DataManager.h"
+
+#include <array>
+
+namespace {
+
+constexpr float STICK_TRAVEL = 100;
+constexpr float LONGEST_DIVE = 120;
+
+struct Station {
+    std::string_view button;
+    float x;
+};
+
+Station StationOf(InteractionZoneType zone) {
+    constexpr std::array<Station, 3> STATIONS{{{"fishingBtn", -4}, {"cookingBtn", 0.2f}, {"tradingBtn", 4.2f}}};
+    return STATIONS.at(static_cast<std::size_t>(zone) - 1);
+}
+
+bool JoystickAnswers(const Playtest& game) {
+    return game.Find("joystick/background") &&
+           PointerTarget::At(game.MiddleOf("joystick/background")) == UI_Joystick::Instance.Get();
+}
+
+Vec2 TowardsNearestFish() {
+    const Vec2 hook = HookController::Instance->Host().Position();
+    std::optional<Vec2> nearest;
+    for (const FishAI* fish : Scene::FindAll<FishAI>()) {
+        const Vec2 offset = fish->Host().Position() - hook;
+        if (fish->IsActiveInHierarchy() && !fish->IsDead() && (!nearest || Length(offset) < Length(*nearest)))
+            nearest = offset;
+    }
+    return Normalized(nearest.value_or(Vec2{}));
+}
+
+} // namespace
+
+void Moves::ReachDeck(Playtest& game) {
+    game.WaitUntil(
+        [&game] {
+            for (const std::string_view button :
+                 {"ConsentForm/btnAccept", "AdOverlay/btnClose", "DailyReward_Popup/btnClose"})
+                if (game.IsTappable(button))
+                    game.Tap(button);
+            return JoystickAnswers(game);
+        },
+        30);
+}
+
+void Moves::Steer(Playtest& game, Vec2 direction) {
+    const Vec2 finger = ScreenCanvas::LocalToScreen(game.Get("joystick/background"), direction * STICK_TRAVEL);
+    if (Pointer::IsPressed())
+        game.Move(finger);
+    else
+        game.Press(finger);
+}
+
+void Moves::WalkTo(Playtest& game, InteractionZoneType zone) {
+    const Station station = StationOf(zone);
+    if (game.Find(station.button))
+        return;
+    Steer(game, {Sign(station.x - BoatController::Instance->GetCharacterLocalX()), 0});
+    game.WaitUntil([&] { return game.Find(station.button) != nullptr; });
+    game.Release();
+}
+
+void Moves::Dive(Playtest& game) {
+    WalkTo(game, InteractionZoneType::Fishing);
+    game.TapWhenReady("fishingBtn");
+    game.WaitUntil([&game] { return game.State() == GameState::Fishing; });
+}
+
+int Moves::CatchFish(Playtest& game, int count) {
+    const int before = Player().GetFishCount();
+    while (Player().GetFishCount() < before + count && game.State() == GameState::Fishing && JoystickAnswers(game))
+        Steer(game, TowardsNearestFish());
+    game.Release();
+    return Player().GetFishCount() - before;
+}
+
+void Moves::ReelIn(Playtest& game) {
+    if (game.IsTappable("btnRetract"))
+        game.Tap("btnRetract");
+    game.WaitUntil([&game] { return game.State() == GameState::Idle; }, LONGEST_DIVE);
+    // The deck announces its zone again in the next frame.
+    game.Wait();
+}
