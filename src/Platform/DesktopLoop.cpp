@@ -56,7 +56,11 @@ void DesktopLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: _closed = true; break;
     case SDL_WINDOWEVENT: Handle(event.window); break;
-    case SDL_MOUSEMOTION: SendPointer(Kind::Move, {event.motion.x, event.motion.y}); break;
+    case SDL_MOUSEMOTION:
+        // Like a finger, the mouse is nowhere while its button is up.
+        if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+            SendPointer(Kind::Move, {event.motion.x, event.motion.y});
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -70,7 +74,7 @@ void DesktopLoop::Handle(const SDL_Event& event) {
 void DesktopLoop::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: EnterBackground(); break;
+    case SDL_WINDOWEVENT_HIDDEN: _runtime.SetInBackground(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: _runtime.SetInBackground(false); break;
@@ -80,19 +84,8 @@ void DesktopLoop::Handle(const SDL_WindowEvent& event) {
     }
 }
 
-// Like a finger, the mouse is nowhere while its button is up.
 void DesktopLoop::SendPointer(Kind kind, Engine::Vec2 windowPoint) {
-    if (_pressed == (kind == Kind::Press))
-        return;
-    _pressed = kind != Kind::Release;
-    _pointer = windowPoint;
     _runtime.Send({kind, _window.ToScreen(windowPoint)});
-}
-
-void DesktopLoop::EnterBackground() {
-    // A window that is gone never hears of the release.
-    SendPointer(Kind::Release, _pointer);
-    _runtime.SetInBackground(true);
 }
 
 } // namespace Platform

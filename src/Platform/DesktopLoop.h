@@ -28,13 +28,10 @@ private:
     void Handle(const SDL_Event& event);
     void Handle(const SDL_WindowEvent& event);
     void SendPointer(Engine::PointerEvent::Kind kind, Engine::Vec2 windowPoint);
-    void EnterBackground();
 
     Engine::Runtime& _runtime;
     Window& _window;
     FramePacer _pacer{FramePacer::Clock::now()};
-    Engine::Vec2 _pointer;
-    bool _pressed = false;
     bool _closed = false;
 };
 
