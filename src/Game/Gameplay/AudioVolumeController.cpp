@@ -2,6 +2,14 @@
 
 #include "Game/Utils/Data/DataManager.h"
 
+namespace {
+
+bool IsSoundOn() {
+    return !DataManager::Ins || Player().isSound;
+}
+
+} // namespace
+
 AudioSource& AudioVolumeController::AddLoop(Object& parent, std::string name, std::string_view clip, float volume) {
     Object& object = parent.AddChild(std::move(name));
     auto& source = object.Add<AudioSource>();
@@ -12,24 +20,33 @@ AudioSource& AudioVolumeController::AddLoop(Object& parent, std::string name, st
     return source;
 }
 
+// A source may be started in the very frame in which it is activated.
+void AudioVolumeController::OnEnable() {
+    SetMuted(!IsSoundOn());
+    _lastIsSoundState.reset();
+}
+
 void AudioVolumeController::OnFirstFrame() {
     for (const Ref<AudioSource>& source : _audioSources)
         _originalVolumes.push_back(source ? source->volume : 0);
-    ApplyVolumeSetting(!DataManager::Ins || Player().isSound);
 }
 
 void AudioVolumeController::OnFrame() {
-    if (DataManager::Ins && Player().isSound != _lastIsSoundState)
-        ApplyVolumeSetting(Player().isSound);
+    if (_lastIsSoundState != IsSoundOn())
+        ApplyVolumeSetting(IsSoundOn());
 }
 
 void AudioVolumeController::ApplyVolumeSetting(bool isSoundOn) {
     _lastIsSoundState = isSoundOn;
-    for (std::size_t index = 0; index < _audioSources.size(); ++index) {
-        if (AudioSource* source = _audioSources[index].Get()) {
-            source->volume = isSoundOn ? _originalVolumes[index] : 0;
-            // Whoever starts or fades the source writes its volume too.
-            source->muted = !isSoundOn;
-        }
-    }
+    for (std::size_t index = 0; index < _audioSources.size(); ++index)
+        if (_audioSources[index])
+            _audioSources[index]->volume = isSoundOn ? _originalVolumes[index] : 0;
+    SetMuted(!isSoundOn);
+}
+
+// Whoever starts or fades a source writes its volume too, so that alone would not keep it silent.
+void AudioVolumeController::SetMuted(bool muted) const {
+    for (const Ref<AudioSource>& source : _audioSources)
+        if (source)
+            source->muted = muted;
 }

@@ -14,12 +14,14 @@ public:
     static AudioSource& AddLoop(Object& parent, std::string name, std::string_view clip, float volume);
 
 private:
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
     void ApplyVolumeSetting(bool isSoundOn);
+    void SetMuted(bool muted) const;
 
     std::vector<Ref<AudioSource>> _audioSources;
     std::vector<float> _originalVolumes;
-    bool _lastIsSoundState = true;
+    std::optional<bool> _lastIsSoundState;
 };
