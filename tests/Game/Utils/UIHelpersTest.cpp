@@ -77,7 +77,7 @@ TEST_F(ScreenFit, ChangesLayoutsOnlyOnSquarerScreens) {
         Vec2 screen;
         float scaled, adjusted, y;
     };
-    for (const Case c : {Case{{2048, 1536}, 0.8f, 0.9f, -200}, {{1920, 1200}, 1, 1, -200}, {{1920, 1080}, 1, 1, 0}}) {
+    for (const Case& c : {Case{{2048, 1536}, 0.8f, 0.9f, -200}, {{1920, 1200}, 1, 1, -200}, {{1920, 1080}, 1, 1, 0}}) {
         settings.screen.size = c.screen;
         Launch();
         const Object& scaled = NewRect().Add<AspectScaler>().Host();
