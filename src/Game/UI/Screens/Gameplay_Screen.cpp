@@ -4,6 +4,7 @@
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
 #include "Game/UI/InventoryLabels.h"
 #include "Game/UI/Items/UI_Joystick.h"
+#include "Game/UI/Popups/Shop_Popup.h"
 #include "Game/UI/UIManager.h"
 #include "Game/Utils/Audio/SoundController.h"
 #include "Game/Utils/Data/DataManager.h"
@@ -109,6 +110,7 @@ void Gameplay_Screen::OnClickStart(void (GameplayManager::*startSession)()) {
 
 void Gameplay_Screen::OnClickLinkToShop() {
     SoundController::PlaySound(SoundType::Button_OnClick);
+    UIManager::Instance()->ShowPopup<Shop_Popup>(true);
 }
 
 void Gameplay_Screen::OnClickRetract() {
