@@ -49,8 +49,6 @@ std::vector<Sprite> Frames(std::string_view stem, std::initializer_list<std::str
 }
 
 void BuildSky(Object& scenery, const ContentValue& table) {
-    // Above the gradient the camera's background takes over.
-    Camera::Main->background = table["skyColor"].Tint();
     const Sprite sky = Sprite::Load("deck/sky");
     const Rect band{{-WORLD_WIDTH / 2, WATER_LINE}, {WORLD_WIDTH / 2, SKY_TOP}};
     AddPicture(scenery, "sky", sky, Order::SKY, band.Center()).Host().SetScale(band.Size() / sky.Bounds().Size());
@@ -152,7 +150,11 @@ Object& DeckBuilder::Build(Object& world, GameplayManager& gameplay) {
     gameplay._boatController = boat;
     const Vec2 cookStart = table["boat"]["cookStart"].Vector();
     BuildCook(boat, gameplay, cookStart);
-    Camera::Main->Host().SetPosition({cookStart.x, 0});
+
+    gameplay._mainCamera = Scene::Find<Camera>();
+    gameplay._mainCamera->Host().SetPosition({cookStart.x, 0});
+    // Above the sky's gradient the background takes over.
+    gameplay._mainCamera->background = table["scenery"]["skyColor"].Tint();
     return BuildRod(*boat._boatTransform, gameplay);
 }
 

@@ -12,8 +12,7 @@
 #include <optional>
 
 void GameplayManager::OnCreate() {
-    if (Scene::ClaimInstance(Instance, *this) && !_mainCamera)
-        _mainCamera = Camera::Main;
+    Scene::ClaimInstance(Instance, *this);
 }
 
 void GameplayManager::OnEnable() {
