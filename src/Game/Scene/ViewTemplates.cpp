@@ -2,6 +2,7 @@
 
 #include "Game/UI/Popups/AdBreak_Popup.h"
 #include "Game/UI/Popups/ClaimReward_Popup.h"
+#include "Game/UI/Popups/DailyReward_Popup.h"
 #include "Game/UI/Popups/Disconnect_Popup.h"
 #include "Game/UI/Popups/Gameplay/BackToBoat_Popup.h"
 #include "Game/UI/Popups/Gameplay/Grilling_Popup.h"
@@ -16,6 +17,7 @@
 #include "Game/UI/Popups/Reward_Popup.h"
 #include "Game/UI/Popups/Settings_Popup.h"
 #include "Game/UI/Popups/Shop_Popup.h"
+#include "Game/UI/Popups/Upgrade_Popup.h"
 #include "Game/UI/Screens/Gameplay_Screen.h"
 #include "Game/UI/Screens/Home_Screen.h"
 #include "Game/UI/Screens/Loading_Screen.h"
@@ -41,5 +43,7 @@ ViewTemplates AllViewTemplates() {
     views.popups.push_back(BaseUIView::TemplateOf<ClaimReward_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<PearlsUI_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<Reward_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<Upgrade_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<DailyReward_Popup>());
     return views;
 }

@@ -1,9 +1,11 @@
 #include "Game/UI/Popups/Main_Popup.h"
 
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
+#include "Game/UI/Popups/DailyReward_Popup.h"
 #include "Game/UI/Popups/Map_Popup.h"
 #include "Game/UI/Popups/Settings_Popup.h"
 #include "Game/UI/Popups/Shop_Popup.h"
+#include "Game/UI/Popups/Upgrade_Popup.h"
 #include "Game/UI/UIManager.h"
 #include "Game/Utils/Audio/SoundController.h"
 #include "Game/Utils/Data/DataManager.h"
@@ -25,6 +27,8 @@ void Main_Popup::OnCreate() {
     _btnSetting->onClick.Add(*this, Open<Settings_Popup>);
     _btnShop->onClick.Add(*this, Open<Shop_Popup>);
     _btnMap->onClick.Add(*this, Open<Map_Popup>);
+    _btnUpgrade->onClick.Add(*this, Open<Upgrade_Popup>);
+    _btnDaily->onClick.Add(*this, Open<DailyReward_Popup>);
     for (const Ref<Button>& button : Buttons())
         _initialPositions.emplace(&button->Host(), button->Host().AnchoredPosition());
 }

@@ -4,6 +4,7 @@
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
 #include "Game/UI/InventoryLabels.h"
 #include "Game/UI/Items/UI_Joystick.h"
+#include "Game/UI/Popups/DailyReward_Popup.h"
 #include "Game/UI/Popups/Shop_Popup.h"
 #include "Game/UI/UIManager.h"
 #include "Game/Utils/Audio/SoundController.h"
@@ -68,6 +69,8 @@ void Gameplay_Screen::Show() {
 }
 
 void Gameplay_Screen::CheckShowDaily() {
+    if (!Scene::Find<DailyReward_Popup>() && !Player().HasClaimedDailyRewardToday())
+        UIManager::Instance()->ShowPopup<DailyReward_Popup>(true);
 }
 
 float Gameplay_Screen::UIInputDirection() const {
