@@ -1,4 +1,5 @@
 #include "Platform/DiskFiles.h"
+#include "Support/BuildFolders.h"
 #include "Support/TemporaryFolder.h"
 
 #include <fmt/core.h>
@@ -25,8 +26,8 @@ protected:
     Outcome Start(std::string_view commandLine, std::string_view input = {}) const {
         folder.Write("input", input);
         const std::string command = fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                                "'" PEARL_PROGRAM_FOLDER "'/{} <input >output 2>errors",
-                                                folder.Path().string(), commandLine);
+                                                "'{}'/{} <input >output 2>errors",
+                                                folder.Path().string(), ProgramFolder().string(), commandLine);
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("output"), folder.Read("errors")};
     }
@@ -42,7 +43,7 @@ protected:
     }
 
     void CopyContentTo(const char* name) const {
-        std::filesystem::copy(PEARL_CONTENT_FOLDER, folder.Path() / name, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(ShippedContentFolder(), folder.Path() / name, std::filesystem::copy_options::recursive);
     }
 
     TemporaryFolder folder;

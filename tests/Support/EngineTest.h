@@ -2,6 +2,7 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Runtime.h"
+#include "Support/BuildFolders.h"
 #include "Support/FakeDevice.h"
 #include "Support/LogRecorder.h"
 #include "Support/RecordingAudio.h"
@@ -36,6 +37,6 @@ protected:
     ManualClock clock;
     RecordingAudio audio;
     Engine::Device device{.files = files, .network = network, .clock = clock, .audio = &audio};
-    Engine::RuntimeSettings settings{.contentFolder = PEARL_CONTENT_FOLDER, .seed = 1};
+    Engine::RuntimeSettings settings{.contentFolder = ShippedContentFolder(), .seed = 1};
     std::optional<Engine::Runtime> runtime;
 };

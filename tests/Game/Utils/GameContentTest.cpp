@@ -44,7 +44,7 @@ TEST_F(Content, ThatIsWrongIsRefusedWithItsFileAndKey) {
              {"music.json", "BelowSea_Music", "Ashore_Music", "music.json: musics[1].musicType"},
          }) {
         const TemporaryFolder folder;
-        for (const auto& entry : std::filesystem::directory_iterator(PEARL_CONTENT_FOLDER))
+        for (const auto& entry : std::filesystem::directory_iterator(ShippedContentFolder()))
             std::filesystem::create_symlink(entry.path(), folder.Path() / entry.path().filename());
         std::string table = folder.Read(c.file);
         std::filesystem::remove(folder.Path() / c.file);
