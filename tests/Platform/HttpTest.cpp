@@ -1,41 +1,23 @@
 #include "Platform/Http.h"
 
+#include "Platform/LoopbackTest.h"
 #include "Platform/SystemNetwork.h"
-
-#include <gmock/gmock.h>
-#include <httplib.h>
-
-#include <latch>
-#include <thread>
 
 using namespace Platform;
 using namespace std::chrono_literals;
 
 namespace {
 
-// A loopback server, and a client of it.
-class Requests : public testing::Test {
+class Requests : public LoopbackTest {
 protected:
     Requests() {
-        setenv("no_proxy", "127.0.0.1", 1);
         using httplib::Request, httplib::Response;
-        _server.Get("/page", [](const Request& request, Response& response) {
+        server.Get("/page", [](const Request& request, Response& response) {
             response.set_content(request.method + " 0123456789", "text/plain");
         });
-        _server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/page"); });
-        _server.Get("/to-file", [](const Request&, Response& response) { response.set_redirect("file:///dev/null"); });
-        _server.Get("/silent", [this](const Request&, Response&) { _testOver.wait(); });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _listener = std::jthread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::yield();
+        server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/page"); });
+        server.Get("/to-file", [](const Request&, Response& response) { response.set_redirect("file:///dev/null"); });
     }
-    ~Requests() override {
-        _testOver.count_down();
-        _server.stop();
-    }
-
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
 
     bool Probe(const std::string& url, std::chrono::seconds timeout = 30s) {
         std::promise<bool> answer;
@@ -50,12 +32,6 @@ protected:
         http.Get(url, 30s, maxBytes, [&](const HttpResult& result) { answer.set_value(result); });
         return answer.get_future().get();
     }
-
-private:
-    std::latch _testOver{1};
-    httplib::Server _server;
-    int _port = 0;
-    std::jthread _listener;
 };
 
 TEST_F(Requests, AProbeSucceedsOnlyWhenThePageAnswers) {

@@ -8,7 +8,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int UNANSWERED = -1;
 constexpr std::string_view QUESTION = "May Pearl Galley show ads? Some of them earn you extra pearls, and none of "
                                       "them sends anything about you off this device. You can play either way.";
 

@@ -9,6 +9,7 @@ class LocalConsent : public TessalySDK::ConsentProvider {
 public:
     // 1 for accepted, 0 for declined.
     static constexpr const char* ANSWER_KEY = "ad_consent";
+    static constexpr int UNANSWERED = -1;
 
     void Update(const TessalySDK::ConsentRequest& /*request*/, Callback done) override { done({}); }
     void ShowFormIfRequired(Callback done) override;
