@@ -20,10 +20,8 @@ Object& AdMark(Object& parent, Vec2 at, float scale) {
     return rim.Host().SetScale(scale);
 }
 
-void Poster(Object& parent, Sprite picture, Vec2 at, float width, float rim) {
-    const Vec2 size = picture.Size() * (width / picture.Size().x);
-    Picture(parent, "posterRim", Sprite{}, at, size + 2 * rim).color = PLUM;
-    Picture(parent, "poster", picture, at, size);
+void Poster(Object& parent, Sprite picture, Vec2 at, Vec2 box) {
+    Picture(parent, "poster", picture, at, box).preserveAspect = true;
 }
 
 void Card(Object& root, Vec2 size) {
@@ -34,7 +32,7 @@ void Card(Object& root, Vec2 size) {
 
 void HouseAd::BuildBanner(Object& root) const {
     Card(root, {640, 100});
-    Poster(root, picture, {-245, 4}, 84, 3);
+    Poster(root, picture, {-245, 4}, {94, 60});
     Text(root, "headline", headline, {25, 18}, {420, 36}, 30).style.align = TextAlign::Left;
     Text(root, "text", text, {25, -11}, {420, 28}, 23).style.align = TextAlign::Left;
     AdMark(root, {268, 4}, 0.5f);
@@ -42,7 +40,7 @@ void HouseAd::BuildBanner(Object& root) const {
 
 void HouseAd::BuildMrec(Object& root) const {
     Card(root, {360, 300});
-    Poster(root, picture, {0, 31}, 296, 3);
+    Poster(root, picture, {0, 31}, {304, 194});
     Text(root, "headline", headline, {0, -94}, {304, 44}, 32);
     AdMark(root, {-114, 101}, 0.5f);
 }
@@ -51,7 +49,7 @@ void HouseAd::BuildFullScreen(Object& root) const {
     Backdrop(root, OPEN_SEA);
     Picture(root, "rays", "ui/rays", {}, {2600, 2600}).color = Color::White().WithAlpha(0.14f);
     Object& panel = Panel(root, headline, {0, -30}, {1100, 880});
-    Poster(panel, picture, {0, 45}, 960, 5);
+    Poster(panel, picture, {0, 45}, {970, 620});
     Text(panel, "text", text, {0, -325}, {960, 80}, 54);
     Picture(root, "logo", "ui/logo", {-740, 0}, {360, 204});
     Picture(root, "mascot", "ui/mascot", {745, -250}, {324, 306});

@@ -204,6 +204,8 @@ void AppOpenAdManager::TryShowFirstOpenAd() {
 
     if (!allowed) {
         TY_Utils::Info("AOA: show_open_ads_first_open = false, bỏ qua lần đầu.");
+        // Or a reload during this same loading, after a reconnection, would show it after all.
+        _firstOpenAdAttempted = true;
     } else if (!TY_Data::GetBoolData("show_open_ads")) {
         TY_Utils::Info("AOA: show_open_ads = false, bỏ qua hiển thị.");
     } else if (_firstOpenAdAttempted) {
