@@ -8,6 +8,10 @@
 
 #include <ctime>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr const char* STAND_IN_URL = "http://localhost/remote-config";
@@ -154,6 +158,10 @@ bool Playtest::IsOpen(std::string_view popup) const {
 }
 
 void Playtest::SaveShot(const std::filesystem::path& file) {
+#ifdef __SANITIZE_ADDRESS__
+    // The system's OpenGL driver keeps some memory for good, which the leak check would blame on the game.
+    const __lsan::ScopedDisabler notOurs;
+#endif
     Running().Runtime().Draw();
     Running().Window().SavePng(file);
 }
