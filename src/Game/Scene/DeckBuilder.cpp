@@ -30,6 +30,7 @@ constexpr int OVERHEAD = -110;
 constexpr float WORLD_WIDTH = 48;
 constexpr float WATER_LINE = -1.7f;
 constexpr float SKY_TOP = 5;
+constexpr Range CLOUD_PASS_DURATION{35, 60};
 
 SpriteRenderer& AddPicture(Object& parent, std::string name, Sprite sprite, int order, Vec2 position = {}) {
     return parent.AddChild(std::move(name)).SetLocalPosition(position).Add<SpriteRenderer>(sprite, order);
@@ -66,7 +67,8 @@ void BuildClouds(Object& scenery, const ContentValue& rows) {
     for (const ContentValue& row : rows.Items()) {
         const Vec2 at = row["at"].Vector() * Sprite::PIXELS_PER_UNIT;
         Object& cloud = Skin::Picture(canvas, "cloud", row["picture"].Picture().Key(), {at.x, at.y}).Host();
-        cloud.Add<CloudAnim>(CloudAnim::MoveDirection::Right, row["drift"].Float(0) * Sprite::PIXELS_PER_UNIT);
+        cloud.Add<CloudAnim>(CloudAnim::MoveDirection::Right, row["drift"].Float(0) * Sprite::PIXELS_PER_UNIT,
+                             CLOUD_PASS_DURATION);
     }
 }
 
@@ -177,6 +179,9 @@ BoatController& DeckBuilder::BuildBoat(Object& world, const ContentValue& table)
     boat._labelCooking = BuildLabel(hull, "labelCooking", labels["cooking"]);
     boat._labelFeeding = BuildLabel(hull, "labelFeeding", labels["feeding"]);
     boat._inactiveAlpha = labels["inactiveAlpha"].Or(boat._inactiveAlpha).Float(0, 1);
+    boat._offScreenStartX = table["offScreenStartX"].Or(boat._offScreenStartX).Float();
+    boat._minWalkX = table["minWalkX"].Or(boat._minWalkX).Float();
+    boat._maxWalkX = table["maxWalkX"].Or(boat._maxWalkX).Float(boat._minWalkX);
     boat._moveSpeed = table["moveSpeed"].Or(boat._moveSpeed).Float(0);
     boat._tiltFactor = table["tiltFactor"].Or(boat._tiltFactor).Float(0);
     boat._waveAmplitude = table["waveAmplitude"].Or(boat._waveAmplitude).Float(0);

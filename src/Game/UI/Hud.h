@@ -8,7 +8,7 @@ namespace Hud {
 constexpr float COUNTERS_Y = -70;
 
 // The middle of the collection button, where a new fish flies to.
-inline const Skin::Spot COLLECTION_BUTTON{-95, -480, Anchor::TOP_RIGHT};
+inline const Skin::Spot COLLECTION_BUTTON{-95, -488, Anchor::TOP_RIGHT};
 
 // A layer that fills the part of the view which notches and rounded corners leave free.
 Object& SafeLayer(Object& view);

@@ -7,8 +7,9 @@ class CloudAnim : public Component {
 public:
     enum class MoveDirection { Left, Right };
 
-    explicit CloudAnim(MoveDirection direction = MoveDirection::Right, float moveDistance = 400)
-        : _direction(direction), _moveDistance(moveDistance) {}
+    explicit CloudAnim(MoveDirection direction = MoveDirection::Right, float moveDistance = 400,
+                       Range durationRange = {10, 18})
+        : _direction(direction), _moveDistance(moveDistance), _durationRange(durationRange) {}
 
 private:
     void OnCreate() override;
@@ -19,7 +20,7 @@ private:
 
     MoveDirection _direction;
     float _moveDistance;
-    Range _durationRange{10, 18};
+    Range _durationRange;
     Range _startDelayRange{0, 3};
     float _maxAlpha = 0.9f;
     float _fadeInDuration = 1.5f;

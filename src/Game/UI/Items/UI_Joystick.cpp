@@ -6,7 +6,7 @@ void UI_Joystick::BuildLayout(Vec2 center) {
     Host().Add<Image>().color = Color::Clear();
     _canvasGroup = Host().Add<CanvasGroup>();
     _background =
-        Skin::Picture(*this, "background", "ui/joystick_base", {center.x, center.y, Anchor::BOTTOM_LEFT}, {310, 310});
+        Skin::Picture(*this, "background", "ui/joystick_base", {center.x, center.y, Anchor::BOTTOM_LEFT}, {300, 300});
     _handle = Skin::Picture(_background, "handle", "ui/joystick_handle", {}, {140, 140});
 }
 

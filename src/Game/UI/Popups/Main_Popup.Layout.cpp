@@ -3,12 +3,13 @@
 #include "Game/UI/Hud.h"
 
 namespace {
-constexpr float ROW_HEIGHT = 160;
+constexpr float ROW_HEIGHT = 152;
 
 Button& MenuButton(Object& parent, std::string name, std::string_view picture, std::string_view caption,
                    Skin::Spot spot) {
-    Button& button = Skin::IconButton(parent, std::move(name), picture, spot, {120, 120});
-    Skin::Text(button, "caption", caption, {0, -6, Anchor::BOTTOM}, {170, 44}, Skin::LightText(32));
+    Button& button = Skin::IconButton(parent, std::move(name), "ui/card", spot, {132, 132});
+    Skin::Picture(button, "icon", picture, {0, 10}, {104, 104});
+    Skin::Text(button, "caption", caption, {0, 12, Anchor::BOTTOM}, {160, 44}, Skin::LightText(32));
     return button;
 }
 
@@ -22,7 +23,7 @@ void Main_Popup::BuildLayout() {
     Object& area = Hud::SafeLayer(Host());
     _btnShop = MenuButton(area, "btnShop", "ui/menu_shop", "Shop", {95, -205, Anchor::TOP_LEFT});
     _btnDaily = MenuButton(area, "btnDaily", "ui/menu_daily", "Daily", {245, -205, Anchor::TOP_LEFT});
-    _btnSetting = Skin::IconButton(area, "btnSetting", "ui/menu_settings", RowsBelowCollection(-1.9f), {104, 104});
+    _btnSetting = MenuButton(area, "btnSetting", "ui/menu_settings", "Settings", RowsBelowCollection(-2));
     _btnMap = MenuButton(area, "btnMap", "ui/menu_map", "Map", RowsBelowCollection(-1));
     _btnCollection = MenuButton(area, "btnCollection", "ui/menu_collection", "Collection", Hud::COLLECTION_BUTTON);
     _btnUpgrade = MenuButton(area, "btnUpgrade", "ui/menu_upgrade", "Upgrade", RowsBelowCollection(1));

@@ -7,10 +7,11 @@ void NewFish_Popup::BuildLayout() {
     _targetCollectionPos = Skin::Group(area, "targetCollectionPos", Hud::COLLECTION_BUTTON);
     _imgBoard = Skin::Picture(area, "imgBoard", "ui/new_fish_board", {0, 130});
 
-    // The fish keeps to the left end and the title unfolds from behind it, so the folded board shows the fish alone.
-    _title = Skin::Group(_imgBoard, "title", {200, 0, Anchor::LEFT});
-    Skin::Text(_title, "heading", "New fish!", {190, 20}, {360, 80}, Skin::LightText(70)).style.color = Skin::GOLD;
-    Skin::Text(_title, "subheading", "Added to your collection", {190, -36}, {360, 40}, Skin::LightText(29));
-    Skin::Picture(_imgBoard, "glow", "ui/glow", {125, 0, Anchor::LEFT}, {230, 200});
-    _imgFishIcon = Skin::Icon(_imgBoard, "imgFishIcon", "", {125, 0, Anchor::LEFT}, {180, 140});
+    // The fish is in the middle of the folded board and at the left of the open one; the title unfolds beside it.
+    _title = Skin::Group(_imgBoard, "title", {225, 0, Anchor::LEFT});
+    Skin::Text(_title, "heading", "New fish!", {175, 20}, {330, 80}, Skin::LightText(70)).style.color = Skin::GOLD;
+    Skin::Text(_title, "subheading", "Added to your collection", {175, -36}, {330, 40}, Skin::LightText(29));
+    const Skin::Spot portrait{89, 0, {0.095f, 0.5f}};
+    Skin::Picture(_imgBoard, "glow", "ui/glow", portrait, {230, 200});
+    _imgFishIcon = Skin::Icon(_imgBoard, "imgFishIcon", "", portrait, {170, 130});
 }

@@ -5,9 +5,9 @@
 
 namespace {
 const Skin::Spot ACTION_BUTTON{-230, 200, Anchor::BOTTOM_RIGHT};
-const Skin::Spot STICK{260, 215, Anchor::BOTTOM_LEFT};
+const Skin::Spot STICK{250, 190, Anchor::BOTTOM_LEFT};
 // Far larger than the stick, so that a thumb finds it without looking.
-const Vec2 STICK_TOUCH_AREA{820, 620};
+const Vec2 STICK_TOUCH_AREA{820, 600};
 
 Button& ActionButton(Object& parent, std::string name, std::string_view picture, std::string_view caption) {
     Button& button = Skin::IconButton(parent, std::move(name), picture, ACTION_BUTTON, {230, 230});

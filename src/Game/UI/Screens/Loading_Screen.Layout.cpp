@@ -5,9 +5,9 @@
 
 // There is no backdrop: the logo hangs in the world's own sky, to the left of where the boat comes to wait.
 void Loading_Screen::BuildLayout() {
-    const Skin::Spot title{-440, -290, Anchor::TOP};
-    Skin::Picture(*this, "glow", "ui/glow", title, {1000, 640}).color.a = 0.7f;
-    _logoImage = Skin::Picture(*this, "logoImage", "ui/logo", title, {810, 459});
+    const Skin::Spot title{-510, -255, Anchor::TOP};
+    Skin::Picture(*this, "glow", "ui/glow", title, {900, 560}).color.a = 0.7f;
+    _logoImage = Skin::Picture(*this, "logoImage", "ui/logo", title, {765, 434});
     for (const Vec2& at : {Vec2{-330, 150}, {260, 175}, {385, 40}, {-400, -30}, {20, 215}})
         Skin::Picture(_logoImage, "sparkle", "ui/sparkle", {at.x, at.y}).Host().Add<BlinkEffect>();
 
