@@ -31,7 +31,7 @@ protected:
 
     static const Template<Object>& Infested() { return GameContent::Get().Species().back()->cookingPrefabs.front(); }
 
-    Ref<KnifeController> knife;
+    Engine::Ref<KnifeController> knife;
 };
 
 TEST_F(BoardFish, EverySpeciesHasBoardsThatFitAndCostNoRandomNumbers) {
