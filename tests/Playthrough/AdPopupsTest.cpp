@@ -96,6 +96,7 @@ TEST_F(AdPopups, RefusingTheOfferEndsOnboardingAndBringsAnInterstitialButTakingI
 
     UIManager::Instance()->ShowPopup<NotEnoughMoney_Popup>(true);
     Wait(1.4f);
+    Shot("offer");
     EXPECT_FALSE(Find("NotEnoughMoney_Popup/closeBtn"));
     TapWhenReady("NotEnoughMoney_Popup/closeBtn");
     EXPECT_EQ(endings, 1);

@@ -11,7 +11,7 @@ void Disconnect_Popup::BuildLayout() {
     Object& panel = Skin::Panel(Host(), "panel", "No connection", {}, {840, 720});
     _noWifiImage = Skin::Picture(panel, "noWifiImage", "ui/no_wifi", {0, 145});
     _loadingIconObject = Skin::Group(panel, "loadingIconObject", {0, 145});
-    _loadingIconImage = Skin::Picture(_loadingIconObject, "loadingIconImage", "ui/spinner");
+    _loadingIconImage = Skin::Picture(_loadingIconObject, "loadingIconImage", "ui/spinner", {}, {200, 200});
     Skin::Text(panel, "message", "We have drifted out of range! Check your internet connection to sail on.", {0, -60},
                {680, 140}, Skin::Paragraph(42));
     _reconnectButton = Skin::TextButton(panel, "reconnectButton", "Reconnect", Skin::ButtonColor::Green,
