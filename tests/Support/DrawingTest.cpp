@@ -1,7 +1,5 @@
 #include "Support/DrawingTest.h"
 
-#include <fstream>
-
 using namespace Engine;
 
 DrawingTest::DrawingTest() {
@@ -15,8 +13,9 @@ DrawingTest::DrawingTest() {
 }
 
 Sprite DrawingTest::MakeSprite(const std::string& key, int width, int height, const std::string& attributes) {
-    std::ofstream(content.Path() / "art" / (key + ".svg")) << fmt::format(
-        R"(<?xml version="1.0"?><svg width="{0}" height="{1}" viewBox="0 0 {0} {1}" {2}></svg>)", width, height, attributes);
+    content.Write("art/" + key + ".svg",
+                  fmt::format(R"(<?xml version="1.0"?><svg width="{0}" height="{1}" viewBox="0 0 {0} {1}" {2}></svg>)",
+                              width, height, attributes));
     return Sprite::Load(key);
 }
 

@@ -27,7 +27,7 @@ protected:
 
 MATCHER_P3(IsColor, r, g, b, "") {
     *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
-    return std::max({std::abs(arg.r - r), std::abs(arg.g - g), std::abs(arg.b - b)}) < 0.025;
+    return std::max<double>({std::abs(arg.r - r), std::abs(arg.g - g), std::abs(arg.b - b)}) < 0.025;
 }
 
 MATCHER_P2(IsAt, x, y, "") {

@@ -103,7 +103,8 @@ Bitmap RecordingGraphics::RasterizeSvg(const std::filesystem::path& file, int wi
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 256 / width), static_cast<std::uint8_t>(y * 256 / height), 0, 255};
+            bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 256 / width), static_cast<std::uint8_t>(y * 256 / height),
+                               0, 255};
     const std::scoped_lock lock(_mutex);
     _rasterized.push_back({file.stem().string(), width, std::this_thread::get_id() == _mainThread});
     return bitmap;

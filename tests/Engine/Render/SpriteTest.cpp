@@ -8,8 +8,8 @@ using testing::ThrowsMessage;
 using Sprites = DrawingTest;
 
 TEST_F(Sprites, GiveTheirGeometryInWorldUnitsFromThePivot) {
-    const Sprite rod = MakeSprite("rod", 200, 100,
-                                  "data-pivot='50 80'\n data-point-tip = \"200 0\" data-shape=\"0,0 50,80 0,100\"");
+    const Sprite rod =
+        MakeSprite("rod", 200, 100, "data-pivot='50 80'\n data-point-tip = \"200 0\" data-shape=\"0,0 50,80 0,100\"");
     EXPECT_EQ(Sprite::Load("rod"), rod);
     EXPECT_THAT(rod.Pivot(), IsAt(0.25, 0.2));
     EXPECT_THAT(rod.Bounds().min, IsAt(-0.5, -0.2));
@@ -20,8 +20,8 @@ TEST_F(Sprites, GiveTheirGeometryInWorldUnitsFromThePivot) {
 }
 
 TEST_F(Sprites, NameTheFileAndWhatIsWrongWithIt) {
-    for (const std::string attribute : {"data-pivot='1'", "data-pivot='1 x'", "data-slice='60 0 60 0'",
-                                        "data-density='0'", "data-shape='0 0 1 1'"}) {
+    for (const std::string attribute :
+         {"data-pivot='1'", "data-pivot='1 x'", "data-slice='60 0 60 0'", "data-density='0'", "data-shape='0 0 1 1'"}) {
         EXPECT_THAT([&] { MakeSprite("bad", 100, 100, attribute); },
                     ThrowsMessage<ContentError>(
                         AllOf(HasSubstr("art/bad.svg"), HasSubstr(attribute.substr(0, attribute.find('='))))));

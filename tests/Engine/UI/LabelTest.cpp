@@ -44,8 +44,10 @@ TEST_F(Labels, WrapAlignKernAndShrinkToFit) {
 }
 
 TEST_F(Labels, DrawAllOutlinesUnderTheLettersAndFollowChanges) {
-    auto& label = canvas->AddChild("label").SetSize({1000, 200}).Add<Label>(
-        "a<color=#ff0000>b</color>c", TextStyle{.size = 100, .outline = {0, 0, 1}, .align = TextAlign::Left});
+    auto& label = canvas->AddChild("label")
+                      .SetSize({1000, 200})
+                      .Add<Label>("a<color=#ff0000>b</color>c",
+                                  TextStyle{.size = 100, .outline = {0, 0, 1}, .align = TextAlign::Left});
     Draw();
     EXPECT_THAT(graphics.ColorAt({454, 540}), IsColor(0, 0, 1));
     EXPECT_THAT(graphics.ColorAt({506, 540}), IsColor(1, 1, 1));
