@@ -13,7 +13,7 @@ namespace {
 // In ems. A line is one em high, with the capitals in its middle.
 constexpr float LINE_PITCH = 1.18f;
 constexpr float BASELINE = 0.86f;
-// Outlined letters stand a little apart, so that their outlines do not clog.
+// Outlined letters stand a little apart, and words more, so that their outlines do not clog.
 constexpr float OUTLINED_TRACKING = 0.025f;
 
 constexpr float SHRINK_STEP = 0.96f;
@@ -99,7 +99,9 @@ void TextLayout::Measure(Font& font) {
     const float tracking = _style.outline.a > 0 ? OUTLINED_TRACKING : 0;
     char32_t next = 0;
     for (auto letter = _letters.rbegin(); letter != _letters.rend(); ++letter) {
-        if (letter->code >= U' ')
+        if (letter->code == U' ')
+            letter->advance = font.Advance(U' ', 0) + 4 * tracking;
+        else if (letter->code > U' ')
             letter->advance = font.Advance(letter->code, next) + (next != 0 ? tracking : 0);
         next = letter->code > U' ' ? letter->code : 0;
     }

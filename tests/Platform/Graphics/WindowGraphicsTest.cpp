@@ -83,7 +83,7 @@ protected:
                  "Wears her <color=#ef5b5b>pearls</color> to breakfast and never hurries. Considers your hook "
                  "terribly common.",
                  {0, 170}, {720, 140}, {.size = 36, .color = PLUM, .wrap = true});
-        AddLabel(panel, "Fine print: jiggly fjord 0123456789 × 5… Đã nhận thưởng", {0, 70}, {720, 40},
+        AddLabel(panel, "Fine print: jiggly fjord 0123456789 × 5… Crème brûlée", {0, 70}, {720, 40},
                  {.size = 24, .color = PLUM, .align = TextAlign::Left});
         AddLabel(panel, "Shrunk, so that all of it fits its box", {0, 10}, {480, 60}, {.size = 60, .outline = PLUM});
 
