@@ -12,7 +12,8 @@ namespace Engine {
 // Shared textures for small pictures and letters, so that many of them are drawn in one call.
 class Atlas {
 public:
-    static constexpr int PAGE_SIZE = 2048;
+    // With software OpenGL, making a larger texture takes several frames.
+    static constexpr int PAGE_SIZE = 1024;
 
     explicit Atlas(GraphicsDevice& device) : _device(device) {}
 

@@ -93,7 +93,7 @@ const Picture* PictureCache::GetSoon(const Rendition& rendition) {
 void PictureCache::Store(Entry& entry, const Cutout& cutout) {
     const glm::ivec2 size{cutout.bitmap.width, cutout.bitmap.height};
     entry.lastUse = _frame;
-    if (Area(size) <= Scaled(LARGEST_IN_ATLAS) && std::max(size.x, size.y) <= Atlas::PAGE_SIZE / 2) {
+    if (Area(size) <= Scaled(LARGEST_IN_ATLAS) && std::max(size.x, size.y) <= Atlas::PAGE_SIZE) {
         entry.picture = _atlas.Add(cutout);
         return;
     }
