@@ -116,7 +116,7 @@ Color ColorAt(const Bitmap& frame, Vec2 worldPoint) {
 
 // The picture stays beside the test program, to be looked at.
 TEST_F(RealDrawing, ShowsEveryFeature) {
-    Launch(PEARL_CONTENT_FOLDER);
+    Launch(settings.contentFolder);
     AddSea();
     AddPanel();
     Run(1);
