@@ -1,6 +1,7 @@
 #include "Platform/Services/HttpRemoteConfig.h"
 
 #include "Platform/LoopbackTest.h"
+#include "Support/BuildFolders.h"
 #include "Support/LogRecorder.h"
 
 #include <future>
@@ -55,7 +56,7 @@ TEST_F(RemoteConfigFetch, ValuesReadAsAnyTypeTheySpellOnceActivated) {
 
 TEST_F(RemoteConfigFetch, AnythingButATimelyJsonObjectFails) {
     for (const std::string& url : {Url("/missing"), Url("/page"), Url("/list"), Url("/huge"), Url("/silent"),
-                                   std::string(), std::string("file://" PEARL_CONTENT_FOLDER "/ads.json")}) {
+                                   std::string(), "file://" + (ShippedContentFolder() / "ads.json").string()}) {
         HttpRemoteConfig config(http, url, 300ms);
         EXPECT_EQ(Fetch(config), Status::Failure) << url;
     }
