@@ -1,6 +1,7 @@
 #include "Game/Scene/GameScene.h"
 
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
+#include "Game/Gameplay/Quest/QuestManager.h"
 #include "Game/Scene/DeckBuilder.h"
 #include "Game/Scene/KitchenBuilder.h"
 #include "Game/Scene/MarketBuilder.h"
@@ -8,6 +9,7 @@
 #include "Game/Scene/SeaBuilder.h"
 #include "Game/Scene/Services.h"
 #include "Game/Scene/ViewTemplates.h"
+#include "Game/Utils/Data/GameContent.h"
 
 namespace {
 void BuildWorld(Object& world) {
@@ -16,6 +18,7 @@ void BuildWorld(Object& world) {
     SeaBuilder::Build(world, gameplay, rodTipPoint);
     KitchenBuilder::Build(world, gameplay);
     MarketBuilder::Build(world, gameplay);
+    world.AddChild("QuestManager").Add<QuestManager>(GameContent::Get().Quests());
 }
 } // namespace
 

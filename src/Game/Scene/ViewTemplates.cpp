@@ -2,6 +2,7 @@
 
 #include "Game/UI/Popups/AdBreak_Popup.h"
 #include "Game/UI/Popups/ClaimReward_Popup.h"
+#include "Game/UI/Popups/Collection_Popup.h"
 #include "Game/UI/Popups/DailyReward_Popup.h"
 #include "Game/UI/Popups/Disconnect_Popup.h"
 #include "Game/UI/Popups/Gameplay/BackToBoat_Popup.h"
@@ -14,6 +15,7 @@
 #include "Game/UI/Popups/NoAdsAvailable_Popup.h"
 #include "Game/UI/Popups/NotEnoughMoney_Popup.h"
 #include "Game/UI/Popups/PearlsUI_Popup.h"
+#include "Game/UI/Popups/QuestDetail_Popup.h"
 #include "Game/UI/Popups/Reward_Popup.h"
 #include "Game/UI/Popups/Settings_Popup.h"
 #include "Game/UI/Popups/Shop_Popup.h"
@@ -45,5 +47,7 @@ ViewTemplates AllViewTemplates() {
     views.popups.push_back(BaseUIView::TemplateOf<Reward_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<Upgrade_Popup>());
     views.popups.push_back(BaseUIView::TemplateOf<DailyReward_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<Collection_Popup>());
+    views.popups.push_back(BaseUIView::TemplateOf<QuestDetail_Popup>());
     return views;
 }

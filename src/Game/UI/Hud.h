@@ -9,6 +9,8 @@ constexpr float COUNTERS_Y = -70;
 
 // The middle of the collection button, where a new fish flies to.
 inline const Skin::Spot COLLECTION_BUTTON{-95, -488, Anchor::TOP_RIGHT};
+// The middle of the quest card's first line, where the quest's board flies from.
+inline const Skin::Spot QUEST_CARD{660, -178, Anchor::TOP_LEFT};
 
 // A layer that fills the part of the view which notches and rounded corners leave free.
 Object& SafeLayer(Object& view);

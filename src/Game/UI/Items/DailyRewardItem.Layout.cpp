@@ -5,7 +5,7 @@
 
 void DailyRewardItem::BuildLayout(std::string_view pearlsPicture, bool givesLevel) {
     const Vec2 size = Host().Size();
-    const Vec2 prizeBox = size - Vec2{60, 135};
+    const Vec2 prizeBox = {size.x - 60, std::min(size.y - 140, 370.0f)};
     const Skin::Spot caption{0, 50, Anchor::BOTTOM};
     const Vec2 captionBox{size.x - 44, 54};
 
@@ -20,13 +20,13 @@ void DailyRewardItem::BuildLayout(std::string_view pearlsPicture, bool givesLeve
     _contentGroup = content.Add<CanvasGroup>();
     Object& pearls = Skin::Layer(content, givesLevel ? "objMaxLevel" : "pearls");
     Skin::Icon(pearls, "pile", pearlsPicture, {0, 4}, prizeBox);
-    _txtAmount = Skin::Text(pearls, "txtAmount", "", caption, captionBox, Skin::LightText(42));
+    _txtAmount = Skin::Text(pearls, "txtAmount", "", caption, captionBox, Skin::DarkText(42));
     if (givesLevel) {
         _objMaxLevel = pearls;
         Skin::Icon(pearls, "stamp", "ui/stamp_max", {-62, -98, Anchor::TOP_RIGHT}, {104, 62});
         _objLevelUp = Skin::Layer(content, "objLevelUp");
         _imgLevelIcon = Skin::Icon(_objLevelUp, "imgLevelIcon", "", {0, 4}, prizeBox);
-        Skin::Text(_objLevelUp, "caption", "+1 level", caption, captionBox, Skin::LightText(42));
+        Skin::Text(_objLevelUp, "caption", "+1 level", caption, captionBox, Skin::DarkText(42));
     }
     _objCheckmark = Skin::Picture(Host(), "objCheckmark", "ui/icon_check", {0, 4}, {120, 120});
 }

@@ -1,6 +1,7 @@
 #include "Game/UI/Popups/Main_Popup.h"
 
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
+#include "Game/UI/Popups/Collection_Popup.h"
 #include "Game/UI/Popups/DailyReward_Popup.h"
 #include "Game/UI/Popups/Map_Popup.h"
 #include "Game/UI/Popups/Settings_Popup.h"
@@ -29,6 +30,7 @@ void Main_Popup::OnCreate() {
     _btnMap->onClick.Add(*this, Open<Map_Popup>);
     _btnUpgrade->onClick.Add(*this, Open<Upgrade_Popup>);
     _btnDaily->onClick.Add(*this, Open<DailyReward_Popup>);
+    _btnCollection->onClick.Add(*this, Open<Collection_Popup>);
     for (const Ref<Button>& button : Buttons())
         _initialPositions.emplace(&button->Host(), button->Host().AnchoredPosition());
 }

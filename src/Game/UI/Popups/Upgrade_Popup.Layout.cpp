@@ -27,6 +27,7 @@ void Upgrade_Popup::BuildLayout() {
         Skin::TextButton(offers, "btnAdsUpgrade", "Free", Skin::ButtonColor::Orange, {}, {380, 124}, "ui/icon_ad");
     _btnUpgrade = Skin::TextButton(offers, "btnUpgrade", "", Skin::ButtonColor::Green, {}, {380, 124}, "ui/pearl");
     _txtPrice = Skin::Caption(_btnUpgrade, "txtPrice");
+    _txtPrice->Host().SetAnchoredX(10).SetWidth(170);
     Skin::Picture(_btnUpgrade, "arrow", "ui/arrow_up", {-56, 8, Anchor::RIGHT}, {64, 64});
     offers.Add<LayoutGroup>().spacing = {48, 0};
 

@@ -1,5 +1,6 @@
 #include "Game/UI/Screens/Gameplay_Screen.h"
 
+#include "Game/Gameplay/Quest/QuestWidget.h"
 #include "Game/UI/Hud.h"
 #include "Game/UI/Items/UI_Joystick.h"
 
@@ -34,6 +35,7 @@ void Gameplay_Screen::BuildLayout() {
     _fishBag->SetName("fishBag").SetSize(_fishBag->Size() / BAG_REST_SCALE).SetScale(BAG_REST_SCALE);
     _meatFrame = Skin::Counter(area, "meatFrame", "ui/icon_meat", {815, Hud::COUNTERS_Y, Anchor::TOP_LEFT}, 220);
     _txtMeat = Skin::Caption(_meatFrame, "txtMeat");
+    Skin::Group(area, "QuestWidget", Hud::QUEST_CARD).Add<QuestWidget>().BuildLayout();
 
     _fishingBtn = ActionButton(area, "fishingBtn", "ui/button_fishing", "Fish");
     _cookingBtn = ActionButton(area, "cookingBtn", "ui/button_cooking", "Cook");

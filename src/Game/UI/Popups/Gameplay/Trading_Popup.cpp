@@ -2,6 +2,7 @@
 
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
 #include "Game/UI/Items/TradingMeatItemUI.h"
+#include "Game/UI/Popups/QuestDetail_Popup.h"
 #include "Game/UI/Screens/Gameplay_Screen.h"
 #include "Game/UI/UIManager.h"
 #include "Game/Utils/Audio/SoundController.h"
@@ -22,6 +23,7 @@ void IntroduceQuestsWhenDue() {
     Player().hasShownQuestIntro = true;
     DataManager::Ins->MarkDirty();
     EventBus::Publish(OnQuestProgressEvent{});
+    UIManager::Instance()->ShowPopup<QuestDetail_Popup>(true);
 }
 
 } // namespace
