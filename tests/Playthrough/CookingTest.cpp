@@ -12,6 +12,8 @@
 #include "Playthrough/Moves/CookingMoves.h"
 #include "Playthrough/Moves/DeckMoves.h"
 
+#include <sstream>
+
 using namespace testing;
 using namespace Moves;
 
@@ -33,6 +35,7 @@ protected:
     Cooking() {
         settings.options.noAds = true;
         player.lastDailyClaimTime = "2026-03-01";
+        player.knifeLevel = 7;
     }
 
     void ArriveWith(std::vector<std::string> bag) {
@@ -70,7 +73,6 @@ protected:
 };
 
 TEST_F(Cooking, AFullBagBecomesMeatWholeForAHitAndHalvedForAMiss) {
-    player.knifeLevel = 5;
     CookWith({"fish_01", "fish_04", "fish_08", "fish_11", "fish_15"});
     for (const bool hit : {true, false, true, false, true}) {
         WaitForBoardFish(*this);
@@ -92,7 +94,6 @@ TEST_F(Cooking, AFullBagBecomesMeatWholeForAHitAndHalvedForAMiss) {
 }
 
 TEST_F(Cooking, EveryStageFitsEveryScreen) {
-    player.knifeLevel = 7;
     for (const Vec2& size : {Vec2{1920, 1080}, {2048, 1536}, {2520, 1080}}) {
         settings.options.screenSize = size;
         const auto look = [&](std::string_view stage) {
@@ -102,6 +103,7 @@ TEST_F(Cooking, EveryStageFitsEveryScreen) {
         };
         CookWith({"fish_12", "fish_13", "fish_02", "fish_06", "fish_09"});
         Camera::Main->Host().SetLocalX(3);
+        Wait();
         look("0-aside");
         Camera::Main->Host().SetLocalX(0.2f);
         Stroke(*this, 60);
@@ -131,8 +133,9 @@ TEST_F(Cooking, EveryStageFitsEveryScreen) {
 }
 
 TEST_F(Cooking, EndsWhenTheBagIsEmpty) {
+    player.knifeLevel = 1;
     CookWith({"fish_01"});
-    CleanFish(*this);
+    EXPECT_THAT(CleanFish(*this), AllOf(Ge(3), Le(6))) << "the first fish is some work, but not a chore";
     Grill(*this);
     Wait(0.5f);
     Shot("end");
@@ -177,7 +180,8 @@ TEST_F(Cooking, LeavingTheBoardKeepsTheFishAndLeavingTheGrillLosesIt) {
     CleanFish(*this);
     TapWhenReady("Grilling_Popup/btnBack");
     TapWhenReady("btnStay");
-    Wait(0.5f);
+    Wait(3);
+    EXPECT_GT(Get("Grilling_Popup/smoke").Get<ParticleEmitter>().Count(), 0);
     EXPECT_TRUE(IsTappable("btnStop"));
     EXPECT_GT(OrderOf("barArea"), OrderOf("fishBodyRenderer"));
     Tap("Grilling_Popup/btnBack");
@@ -212,8 +216,6 @@ TEST_F(Cooking, TheKnifeIsPickedUpOnlyByAPressOnItAndStaysOnScreen) {
 
 TEST_F(Cooking, AStrokeThatIsTooFastSkipsNothingButTearsAndCostsMeat) {
     CookWith({"fish_01"});
-    Wait(0.6f);
-    audio.voices.clear();
     Stroke(*this, 39);
     EXPECT_GT(Fill("barSuccess"), 0.8f);
     EXPECT_EQ(Fill("barFail"), Fill("barSuccess"));
@@ -230,6 +232,55 @@ TEST_F(Cooking, AStrokeThatIsTooFastSkipsNothingButTearsAndCostsMeat) {
     const float cleaned = Fill("barSuccess");
     Grill(*this);
     EXPECT_THAT(StoredMeat(), ElementsAre(static_cast<int>(cleaned * static_cast<float>(MeatOf("fish_01")))));
+}
+
+TEST_F(Cooking, TheCursorRunsFasterForMoreStarsAndTheZoneKeepsOffTheEnds) {
+    CookWith({"fish_01"});
+    CleanFish(*this);
+    Wait(3);
+    EXPECT_GT(Get("Grilling_Popup/smoke").Get<ParticleEmitter>().Count(), 0);
+    const float barWidth = Get("barArea").Size().x;
+    for (int stars = 1; stars <= 5; ++stars) {
+        Scene::Find<Grilling_Popup>()->Setup({"fish_01", 1}, stars);
+        Wait(0.25f);
+        EXPECT_NEAR(Get("cursor").AnchoredPosition().x / barWidth, 0.25f + 0.05f * static_cast<float>(stars), 0.001f);
+        const Object& zone = Get("targetZone");
+        EXPECT_THAT(zone.Size().x / barWidth, AllOf(Ge(0.15f), Le(0.3f)));
+        EXPECT_THAT(zone.AnchoredPosition().x, AllOf(Ge(30), Le(barWidth - zone.Size().x - 30)));
+        Wait(1);
+    }
+    Grill(*this, false);
+    EXPECT_THAT(StoredMeat(), ElementsAre(1)) << "a miss never leaves nothing";
+}
+
+TEST_F(Cooking, TheBannerMakesRoomAndLeavingIsReportedAndFollowedByAnInterstitial) {
+    settings.options.noAds = false;
+    CookWith({"fish_01", "fish_01"});
+    Preferences::SetInt("ads_interval", 0);
+    Shot("banner");
+    EXPECT_NEAR(MiddleOf("AdBanner").x, Screen::Size().x / 2, 1);
+    CleanFish(*this);
+    EXPECT_NEAR(MiddleOf("AdBanner").x, Screen::Size().x / 2, 1);
+    Grill(*this);
+    TapWhenReady("ScaleCleaning_Popup/btnBack");
+    TapWhenReady("BackToBoat_Popup/btnBack");
+    EXPECT_GT(MiddleOf("AdBanner").x, Screen::Size().x * 0.75f);
+    Wait(1.55f);
+    EXPECT_FALSE(IsOpen("AdBreak_Popup"));
+    Wait(0.15f);
+    EXPECT_TRUE(IsOpen("AdBreak_Popup"));
+    TapWhenReady("AdOverlay/btnClose");
+    Wait(0.5f);
+    Quit();
+
+    std::vector<std::string> reports;
+    std::istringstream lines(dataFolder.Read("analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("gameplay_cooking") != std::string::npos)
+            reports.push_back(line);
+    const auto scaled = [](int percent) { return ContainsRegex(fmt::format("scale_cooking\":\"?{}", percent)); };
+    EXPECT_THAT(reports, ElementsAre(scaled(20), scaled(40), scaled(60), scaled(80), scaled(100),
+                                     HasSubstr("grill_cooking"), HasSubstr("\"back\""), HasSubstr("back_check_int")));
 }
 
 TEST_F(Cooking, TheBackButtonDoesNothingOnceTheFishIsClean) {

@@ -56,6 +56,11 @@ ParticleStyle PuffOfSmoke(Vec2 area) {
             .fadeOut = 0.6f};
 }
 
+// The cooking flow scales the picture itself, so what makes a dish big enough for the grill is its parent.
+SpriteRenderer& BuildMeatVisual(Object& root) {
+    return root.SetScale(1.6f).AddChild("picture").Add<SpriteRenderer>();
+}
+
 } // namespace
 
 void KitchenBuilder::Build(Object& world, GameplayManager& gameplay) {
@@ -65,8 +70,7 @@ void KitchenBuilder::Build(Object& world, GameplayManager& gameplay) {
     gameplay._cookingBGVisual = background.Add<SpriteRenderer>(Sprite::Load("kitchen/background"));
     gameplay._choppingBoardVisual =
         background.AddChild("choppingBoardVisual").Add<SpriteRenderer>(Sprite::Load("kitchen/board"));
-    gameplay._meatVisualPrefab = {"meatVisual",
-                                  [](Object& root) -> SpriteRenderer& { return root.Add<SpriteRenderer>(); }};
+    gameplay._meatVisualPrefab = {"meatVisual", BuildMeatVisual};
     // Any closer, and the knife could not reach the ends of the largest fish on a 4:3 screen.
     gameplay._minCookingSize = 4.5f;
 

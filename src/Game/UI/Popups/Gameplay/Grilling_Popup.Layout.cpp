@@ -86,7 +86,7 @@ void Grilling_Popup::BuildStove() {
 
 void Grilling_Popup::BuildDecorations() {
     constexpr std::array<Skin::Spot, 6> SPOTS{
-        {{-730, 270}, {740, 290}, {-790, 30}, {795, 70}, {-730, -220}, {745, -130}}};
+        {{-730, 270}, {740, 290}, {-790, 30}, {795, 100}, {-730, -220}, {745, -100}}};
     const std::vector<Sprite> pictures = LoadFrames("kitchen/decor", SPOTS.size());
     for (std::size_t i = 0; i < SPOTS.size(); ++i)
         _decorItems.emplace_back(Skin::Picture(Host(), "decorItem", pictures[i].Key(), SPOTS.at(i)));

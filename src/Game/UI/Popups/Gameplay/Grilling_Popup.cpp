@@ -29,7 +29,6 @@ void Grilling_Popup::OnEnable() {
     _stove->SetScale(0);
     for (const Ref<Object>& item : _decorItems)
         item->SetScale(0);
-    SetSmoking(true);
 }
 
 void Grilling_Popup::OnDisable() {
@@ -40,6 +39,7 @@ void Grilling_Popup::OnDisable() {
 
 void Grilling_Popup::Show() {
     BaseCookingPopup::Show();
+    SetSmoking(true);
     if (Player().isSound)
         Tween::Delay(*this, 0.8f, [this] { _grillingAudio->Play(); });
 }

@@ -7,7 +7,7 @@ void ScaleCleaning_Popup::BuildLayout() {
     Object& controls = BuildControlsLayer();
 
     // The red bar counts every finished scale, so it shows only where it outruns the green one.
-    _barFail = Skin::ProgressBar(controls, "barFail", Skin::BarColor::Red, {0, -Skin::BANNER_HEIGHT - 50, Anchor::TOP},
+    _barFail = Skin::ProgressBar(controls, "barFail", Skin::BarColor::Red, {0, -Skin::BANNER_HEIGHT - 62, Anchor::TOP},
                                  {560, 52});
     _barSuccess = Skin::Picture(_barFail, "barSuccess", "ui/bar_green");
     _barSuccess->Host().Stretch();
