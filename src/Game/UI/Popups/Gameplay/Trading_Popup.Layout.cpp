@@ -6,8 +6,8 @@
 namespace {
 
 // The customer stands right of the screen's middle at every aspect, and the joystick at most this far to its left.
-constexpr float TRAY_RIGHT = 170;
-constexpr float TRAY_WIDTH = 730;
+constexpr float TRAY_RIGHT = 178;
+constexpr float TRAY_WIDTH = 720;
 constexpr float FRAME_THICKNESS = 22;
 constexpr float BELT_WIDTH = TRAY_WIDTH - 2 * FRAME_THICKNESS;
 constexpr float MAX_BELT_HEIGHT = 220;
@@ -22,7 +22,8 @@ void Trading_Popup::BuildLayout() {
     _conveyorBG = _trayPanel->AddChild("conveyorBG")
                       .Stretch({FRAME_THICKNESS, FRAME_THICKNESS})
                       .Add<TiledImage>(Sprite::Load("kitchen/conveyor"));
-    Skin::Layer(_trayPanel, "frame").Add<Image>(Sprite::Load("kitchen/tray_frame"));
+    // The joystick's touch area reaches under the tray, and a tap that misses a dish must not end the trading.
+    Skin::Layer(_trayPanel, "frame").Add<Image>(Sprite::Load("kitchen/tray_frame")).catchesTouches = true;
 
     _meatContentContainer = Skin::Group(_trayPanel, "meatContentContainer");
     _layoutGroup = _meatContentContainer->Add<LayoutGroup>();
