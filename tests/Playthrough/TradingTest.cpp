@@ -163,7 +163,7 @@ TEST_F(Trading, ThrowsTheVeryPieceThatWasTappedAndClosesTheGap) {
 }
 
 TEST_F(Trading, AFullTrayAndEveryKindOfCustomerAreInViewAndClear) {
-    for (const Vec2 size : {Vec2{2048, 1536}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+    for (const Vec2& size : {Vec2{2048, 1536}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
         settings.options.screenSize = size;
         player = ReturningPlayer();
         player.bagLevel = 9;

@@ -2,6 +2,7 @@
 
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
 #include "Game/Gameplay/Quest/QuestManager.h"
+#include "Game/Gameplay/Tutorial/TutorialManager.h"
 #include "Game/Scene/DeckBuilder.h"
 #include "Game/Scene/KitchenBuilder.h"
 #include "Game/Scene/MarketBuilder.h"
@@ -29,4 +30,5 @@ void BuildGameScene(Object& root, const GameOptions& options, const Providers& p
     BuildOutsideServices(root, providers);
     root.Build("World", BuildWorld);
     BuildUI(root, AllViewTemplates());
+    root.AddChild("TutorialManager").Add<TutorialManager>(TutorialScenario::LoadAll());
 }

@@ -25,6 +25,7 @@ public:
     // Levels the hull at once, and stops the cook.
     void ForceResetPhysics();
     float GetCharacterLocalX() const;
+    InteractionZoneType CurrentZone() const { return _currentZone; }
 
     // A locked zone counts as no zone.
     void LockZone(InteractionZoneType type);

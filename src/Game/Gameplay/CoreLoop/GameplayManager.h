@@ -54,6 +54,7 @@ public:
 
     // Fishing
 
+    bool IsBagFull() const;
     void StartFishingSession();
     void OnRetractButtonClicked();
 
@@ -123,7 +124,6 @@ private:
     // Fishing
 
     void EnterFishing();
-    bool IsBagFull() const;
     void OnFishCaught(const OnFishCaughtEvent& event);
     void OnHookRetract(const OnHookRetractEvent& event);
 

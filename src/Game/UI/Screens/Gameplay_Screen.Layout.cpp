@@ -51,7 +51,7 @@ void Gameplay_Screen::BuildLayout() {
     _flyingFishPrefab = {"flyingFish", [](Object& root) -> Image& { return root.Add<Image>(); }};
 
     _tutJoystickHint = Skin::HandMarker(area, "tutJoystickHint", STICK);
-    _tutFishingHint = Skin::HandMarker(area, "tutFishingHint", ACTION_BUTTON);
-    _tutCookingHint = Skin::HandMarker(area, "tutCookingHint", ACTION_BUTTON);
-    _tutTradingHint = Skin::HandMarker(area, "tutTradingHint", ACTION_BUTTON);
+    _tutFishingHint = Skin::HandMarker(_fishingBtn, "tutFishingHint");
+    _tutCookingHint = Skin::HandMarker(_cookingBtn, "tutCookingHint");
+    _tutTradingHint = Skin::HandMarker(_tradingBtn, "tutTradingHint");
 }

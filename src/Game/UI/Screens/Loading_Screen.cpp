@@ -2,6 +2,7 @@
 
 #include "Game/Gameplay/CoreLoop/BoatController.h"
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
+#include "Game/Gameplay/Tutorial/TutorialManager.h"
 #include "Game/Utils/Data/DataManager.h"
 #include "TessalySDK/Manager/AppOpenAdManager.h"
 
@@ -116,6 +117,7 @@ void Loading_Screen::HandOver() {
     if (Player().isNewPlayer) {
         Player().ResetData();
         gameplay->NotifyDataChanged();
+        TutorialManager::Instance->PlayScenario("Scenario_Fishing");
     } else {
         BoatController::Instance->MoveToGameplayPosition();
         Tween::Delay(gameplay, 1.5f, [gameplay] { gameplay->SpawnNextCustomer(); });

@@ -29,6 +29,7 @@ void Trading_Popup::BuildLayout() {
     _layoutGroup = _meatContentContainer->Add<LayoutGroup>();
     _layoutGroup->alignment = Anchor::TOP_LEFT;
     _meatItemPrefab = {"meatItem", TradingMeatItemUI::Build};
+    _tutMeatHint = Skin::HandMarker(_trayPanel, "tutMeatHint", {110, 30, Anchor::LEFT});
 
     _nextCustomerBtn = Skin::DeveloperButton(Host(), "nextCustomerBtn", "Next customer", {-400, 60});
     _cheatMeatBtn = Skin::DeveloperButton(Host(), "cheatMeatBtn", "Add meat", {-400, -60});

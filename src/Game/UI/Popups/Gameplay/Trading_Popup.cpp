@@ -8,6 +8,7 @@
 #include "Game/Utils/Audio/SoundController.h"
 #include "Game/Utils/Data/DataManager.h"
 #include "Game/Utils/EventBus/EventBus.h"
+#include "Game/Utils/Motion.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ void Trading_Popup::Show() {
 void Trading_Popup::Hide() {
     SoundController::PlaySound(SoundType::Trading_TrayComeIn);
     BaseUIView::Hide();
+}
+
+void Trading_Popup::Tutorial_ShowMeatHint(bool show) {
+    Motion::ShowPulsingHint(_tutMeatHint, show);
 }
 
 void Trading_Popup::OnEnable() {

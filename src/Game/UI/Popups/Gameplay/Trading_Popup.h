@@ -15,6 +15,9 @@ public:
     void Show() override;
     void Hide() override;
 
+    // Points at the first dish.
+    void Tutorial_ShowMeatHint(bool show);
+
 private:
     void BuildLayout() override;
     // Sizes the tray and its dishes so that this many fit between the joystick and the customer.
@@ -46,6 +49,7 @@ private:
     float _shiftDuration = 0.3f;
     Ref<Button> _nextCustomerBtn;
     Ref<Button> _cheatMeatBtn;
+    Ref<Object> _tutMeatHint;
 
     std::vector<Ref<TradingMeatItemUI>> _meatButtons;
     std::vector<Ref<TradingMeatItemUI>> _activeOrderedItems;

@@ -1,0 +1,257 @@
+#include "Game/Gameplay/CoreLoop/BoatController.h"
+#include "Game/Gameplay/Tutorial/TutorialManager.h"
+#include "Playtest/GameTest.h"
+#include "Playthrough/Moves/AdMoves.h"
+#include "Playthrough/Moves/CookingMoves.h"
+#include "Playthrough/Moves/DeckMoves.h"
+#include "Playthrough/Moves/TradingMoves.h"
+#include "Playthrough/Moves/TutorialMoves.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class Tutorial : public GameTest {
+protected:
+    void AllowAdsInOnboarding(bool allowed) {
+        settings.remoteConfig = fmt::format(R"({{"enable_interandbanner_in_onboarding": {}}})", allowed);
+    }
+
+    // Waits for a hint, which must then stay for as long as the player does nothing.
+    void ExpectHint(std::string_view hint, std::string_view shot) {
+        WaitUntil([&] { return Find(hint) != nullptr; });
+        Wait(1.2f);
+        EXPECT_TRUE(Find(hint)) << shot;
+        Shot(shot);
+    }
+
+    void ExpectCompleted() {
+        EXPECT_EQ(log.Count("TUTORIAL COMPLETED!"), 1);
+        EXPECT_TRUE(IsOpen("DailyReward_Popup"));
+        EXPECT_FALSE(Player().isNewPlayer);
+        for (const char* hint : {"tutJoystickHint", "tutUpgradeHint", "tutMeatHint"})
+            EXPECT_FALSE(Find(hint)) << hint;
+    }
+
+    // Such as "catch_fish=1".
+    std::vector<std::string> TutorialEvents() const {
+        std::vector<std::string> events;
+        std::istringstream lines(dataFolder.Read("analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            const auto event = nlohmann::json::parse(line);
+            for (const char* key : {"catch_fish", "processing_fish", "feeding_fish", "upgrade"})
+                if (event["event"] == "tutorial_start" && event.contains(key))
+                    events.push_back(fmt::format("{}={}", key, event[key].dump()));
+        }
+        return events;
+    }
+
+    // Casts and never touches the joystick, until the bag is full.
+    void FillBagWithoutSteering() {
+        for (int casts = 0; Player().GetFishCount() < 5; ++casts) {
+            ASSERT_LT(casts, 200);
+            TapWhenReady("fishingBtn");
+            WaitUntil([&] { return State() == GameState::Idle; }, 120);
+        }
+    }
+
+    void FinishFromCooking() {
+        Moves::LearnCooking(*this);
+        Moves::LearnTrading(*this);
+        Moves::LearnUpgrading(*this);
+        ExpectCompleted();
+    }
+};
+
+struct Start {
+    bool acceptConsent;
+    bool adsInOnboarding;
+};
+
+class TutorialFrom : public Tutorial, public testing::WithParamInterface<Start> {};
+
+TEST_P(TutorialFrom, AnEmptyFolderToTheDailyReward) {
+    const Start start = GetParam();
+    AllowAdsInOnboarding(start.adsInOnboarding);
+    Launch();
+    Moves::WatchOpening(*this, start.acceptConsent);
+    EXPECT_EQ(Find("Banner") != nullptr, start.acceptConsent && start.adsInOnboarding);
+    Moves::LearnFishing(*this);
+    FinishFromCooking();
+
+    EXPECT_EQ(Find("Banner") != nullptr, start.acceptConsent);
+    EXPECT_THAT(TutorialEvents(), ElementsAre(StartsWith("catch_fish="), StartsWith("processing_fish="),
+                                              R"(feeding_fish="True")", StartsWith("upgrade=")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialFrom,
+                         testing::Values(Start{true, false}, Start{true, true}, Start{false, false},
+                                         Start{false, true}),
+                         [](const testing::TestParamInfo<Start>& start) {
+                             return fmt::format("{}_Ads{}", start.param.acceptConsent ? "Accepted" : "Declined",
+                                                start.param.adsInOnboarding ? "On" : "Off");
+                         });
+
+TEST_F(Tutorial, AnAwkwardPlayerIsShownTheWayAtEveryWait) {
+    AllowAdsInOnboarding(true);
+    Launch();
+    Moves::WatchOpening(*this);
+    ExpectHint("tutJoystickHint", "01-walk");
+    Moves::WalkTo(*this, InteractionZoneType::Fishing);
+    ExpectHint("tutFishingHint", "02-cast");
+
+    // An empty cast without steering, and one with.
+    Moves::Dive(*this);
+    TapWhenReady("btnRetract");
+    Moves::ReelIn(*this);
+    ExpectHint("tutJoystickHint", "03-unsteered");
+    Moves::Dive(*this);
+    Wait(0.5f);
+    Shot("04-steer");
+    Moves::Steer(*this, {1, 0});
+    Release();
+    Moves::ReelIn(*this);
+    ASSERT_THAT(Player().fishInBag, IsEmpty());
+    ExpectHint("tutFishingHint", "05-cast-again");
+    Moves::LearnFishing(*this);
+
+    Wait(4);
+    Shot("06-grill-shown");
+    Moves::ReachDeck(*this);
+    Shot("07-to-the-grill");
+    Moves::WalkTo(*this, InteractionZoneType::Cooking);
+    ExpectHint("tutCookingHint", "08-cook");
+    Moves::StartCooking(*this);
+    Wait(4.3f);
+    EXPECT_FALSE(Find("btnStartTutorial"));
+    ExpectHint("btnStartTutorial", "09-demonstration");
+    Tap("btnStartTutorial");
+    Wait(5.5f);
+    EXPECT_FALSE(Find("tutFilledArrowImage"));
+    Shot("10-own-turn");
+    ExpectHint("tutFilledArrowImage", "11-reminder");
+    Press({960, 1000});
+    Release();
+    EXPECT_FALSE(Find("tutFilledArrowImage"));
+    Moves::CleanFish(*this);
+    ExpectHint("Grilling_Popup/scaleTarget", "12-grill");
+    Moves::Grill(*this, /*hit=*/false);
+    EXPECT_EQ(Player().cookedMeats.at(0)->meatValue, 50);
+    Moves::CookWholeBag(*this);
+    Wait(1);
+    Moves::CloseAd(*this);
+
+    // Walks off before feeding.
+    Shot("13-to-the-hatch");
+    Moves::WalkTo(*this, InteractionZoneType::Trading);
+    ExpectHint("tutTradingHint", "14-serve");
+    Tap("tradingBtn");
+    ExpectHint("tutMeatHint", "15-tray");
+    Moves::LeaveTrading(*this);
+    ExpectHint("tutTradingHint", "16-serve-again");
+    Tap("tradingBtn");
+    Moves::FeedCustomers(*this);
+    ExpectHint("tutJoystickHint", "17-leave");
+    Moves::LeaveTrading(*this);
+
+    // Buys nothing and takes the pearls on offer, which does not end the tutorial.
+    ExpectHint("tutUpgradeHint", "18-upgrade");
+    Tap("Main_Popup/btnUpgrade");
+    Wait(1);
+    Shot("19-upgrades");
+    TapWhenReady("Upgrade_Popup/btnClose");
+    TapWhenReady("NotEnoughMoney_Popup/getMoneyBtn");
+    Moves::WatchRewardedAd(*this);
+    ExpectHint("tutUpgradeHint", "20-upgrade-again");
+    Moves::LearnUpgrading(*this, /*buy=*/false);
+    Wait(1);
+    Shot("21-end");
+    ExpectCompleted();
+    EXPECT_THAT(TutorialEvents(), ElementsAre("catch_fish=0", StartsWith("catch_fish="), StartsWith("processing_fish="),
+                                              StartsWith("feeding_fish=")));
+}
+
+TEST_F(Tutorial, ABagFilledWithoutSteeringCountsAsACatch) {
+    Launch();
+    Moves::WatchOpening(*this);
+    Moves::WalkTo(*this, InteractionZoneType::Fishing);
+    FillBagWithoutSteering();
+    Moves::Steer(*this, {1, 0});
+    Release();
+    Wait(0.5f);
+    FinishFromCooking();
+}
+
+// A push below the threshold of stick input still moves the cook, past the steps that wait for it.
+TEST_F(Tutorial, ACookWhoCreepsIntoAZoneEarlyIsNotStranded) {
+    const auto creepTo = [&](float x) {
+        const auto distance = [x] { return x - BoatController::Instance->GetCharacterLocalX(); };
+        Moves::Steer(*this, {0.09f * Sign(distance()), 0});
+        WaitUntil([&] { return std::abs(distance()) < 0.05f || Find("tutFishingHint"); }, 60);
+        Release();
+    };
+    Launch();
+    Moves::WatchOpening(*this);
+    creepTo(-4);
+    FillBagWithoutSteering();
+    creepTo(0.2f);
+    Moves::Steer(*this, {1, 0});
+    Release();
+    Wait(1);
+    EXPECT_FALSE(Find("cookingBtn"));
+    ExpectHint("tutCookingHint", "already-there");
+    FinishFromCooking();
+}
+
+TEST_F(Tutorial, PearlsFromTheShopInPlaceOfAFeedingStillLeadOn) {
+    Launch();
+    Moves::WatchOpening(*this);
+    Moves::LearnFishing(*this);
+    Moves::LearnCooking(*this);
+    Moves::WalkTo(*this, InteractionZoneType::Trading);
+    Tap("tradingBtn");
+    TapWhenReady("btnLinkToShop");
+    TapWhenReady("Shop_Popup/get200PearlsBtn");
+    Moves::WatchRewardedAd(*this);
+    TapWhenReady("Shop_Popup/closeBtn");
+    ExpectHint("tutJoystickHint", "after-the-shop");
+    Moves::LeaveTrading(*this);
+    Moves::LearnUpgrading(*this);
+    ExpectCompleted();
+}
+
+TEST_F(Tutorial, AQuitBeforeTheEndStartsItAfreshAndOneAfterItDoesNot) {
+    const std::vector<std::function<void(Playtest&)>> lessons{Moves::LearnFishing, Moves::WatchKnifeDemonstration,
+                                                              [](Playtest& game) { Moves::CookWholeBag(game); },
+                                                              Moves::LearnTrading};
+    Launch();
+    for (std::size_t reached = 0; reached <= lessons.size(); ++reached) {
+        Moves::WatchOpening(*this);
+        EXPECT_EQ(Player().GetFishCount() + Player().GetMeatCount() + Player().currentCustomerIndex, 0) << reached;
+        EXPECT_EQ(Player().pearls, 100) << reached;
+        for (std::size_t i = 0; i < reached; ++i)
+            lessons[i](*this);
+        Restart();
+    }
+    Moves::PlayTutorial(*this);
+    const int starts = log.Count("START SCENARIO");
+    Restart();
+    Moves::ReachDeck(*this);
+    Moves::Dive(*this);
+    EXPECT_EQ(log.Count("START SCENARIO"), starts);
+}
+
+TEST_F(Tutorial, AnUnknownScenarioIsReported) {
+    LaunchWith(ReturningPlayer());
+    TutorialManager::Instance->PlayScenario("Scenario_Dancing");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Scenario Scenario_Dancing not found!")));
+}
+
+} // namespace
