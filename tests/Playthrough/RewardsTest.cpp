@@ -15,7 +15,7 @@ using testing::Not;
 class Rewards : public GameTest {
 protected:
     void SetUp() override {
-        settings.remoteConfig = R"({"ads_interval": 1})";
+        settings.remoteConfig = R"({"hien_qc": true, "ads_interval": 1})";
         LaunchWith(ReturningPlayer());
         Moves::ReachDeck(*this);
     }

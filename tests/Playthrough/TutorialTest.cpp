@@ -21,7 +21,8 @@ using testing::StartsWith;
 class Tutorial : public GameTest {
 protected:
     void AllowAdsInOnboarding(bool allowed) {
-        settings.remoteConfig = fmt::format(R"({{"enable_interandbanner_in_onboarding": {}}})", allowed);
+        settings.remoteConfig = fmt::format(
+            R"({{"hien_qc": true, "ads_interval": 20, "enable_interandbanner_in_onboarding": {}}})", allowed);
     }
 
     // Waits for a hint, which must then stay for as long as the player does nothing.
@@ -82,11 +83,11 @@ TEST_P(TutorialFrom, AnEmptyFolderToTheDailyReward) {
     AllowAdsInOnboarding(start.adsInOnboarding);
     Launch();
     Moves::WatchOpening(*this, start.acceptConsent);
-    EXPECT_EQ(Find("Banner") != nullptr, start.acceptConsent && start.adsInOnboarding);
+    EXPECT_EQ(Find("AdBanner") != nullptr, start.acceptConsent && start.adsInOnboarding);
     Moves::LearnFishing(*this);
     FinishFromCooking();
 
-    EXPECT_EQ(Find("Banner") != nullptr, start.acceptConsent);
+    EXPECT_EQ(Find("AdBanner") != nullptr, start.acceptConsent);
     EXPECT_THAT(TutorialEvents(), ElementsAre(StartsWith("catch_fish="), StartsWith("processing_fish="),
                                               R"(feeding_fish="True")", StartsWith("upgrade=")));
 }

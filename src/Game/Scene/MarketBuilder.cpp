@@ -25,14 +25,14 @@ Object& AddPoint(Object& parent, std::string name, const ContentValue& position)
 }
 
 ParticleEmitter& AddSplash(Object& parent, const ContentValue& position) {
-    const ParticleStyle spray{.sprite = Sprite::Load("sea/mote"),
+    const ParticleStyle spray{.sprite = Sprite::Load("customers/drop"),
                               .burst = 46,
                               .area = {1.4f, 0.1f},
                               .lifetime = {0.5f, 0.85f},
-                              .speed = {2, 4.6f},
+                              .speed = {2, 5.2f},
                               .direction = {62, 118},
                               .gravity = {0, -11},
-                              .scale = {0.5f, 1.3f},
+                              .scale = {0.3f, 0.9f},
                               .fadeIn = 0};
     return AddPoint(parent, "splash", position).Add<ParticleEmitter>(spray, SPLASH_ORDER);
 }

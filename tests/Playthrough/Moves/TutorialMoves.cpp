@@ -42,7 +42,8 @@ void LearnFishing(Playtest& game) {
 }
 
 void WatchKnifeDemonstration(Playtest& game) {
-    ReachDeck(game);
+    if (!game.Find("cookingBtn"))
+        ReachDeck(game);
     StartCooking(game);
     game.TapWhenReady("btnStartTutorial");
 }

@@ -228,7 +228,9 @@ void BoatController::UpdateLabels() {
         const bool active = label.zone == _currentZone;
         SpriteRenderer& picture = *label.picture;
         label.object->SetLocalPosition(label.restPosition + bob);
-        picture.color.a = Lerp(picture.color.a, active ? _activeAlpha : _inactiveAlpha, step);
+        const float alpha = active ? _activeAlpha : _inactiveAlpha;
+        // The close view of trading would put the labels behind the counters.
+        picture.color.a = Lerp(picture.color.a, _lastKnownState == GameState::Trading ? 0 : alpha, step);
         picture.Host().SetScale(Lerp(picture.Host().Scale().x, active ? ACTIVE_LABEL_SCALE : 1.0f, step));
     }
 }

@@ -7,9 +7,9 @@ TradingMeatItemUI& TradingMeatItemUI::Build(Object& root) {
     root.Add<Image>().color = Color::Clear();
     item._btn = root.Add<Engine::Button>();
     item._canvasGroup = root.Add<CanvasGroup>();
-    Skin::Picture(root, "plate", "kitchen/plate", {0, 0}, {156, 127});
-    item._imgMeat = Skin::Picture(root, "imgMeat", "ui/icon_meat", {0, 14});
-    item._txtAmount = Skin::Text(root, "txtAmount", "0", {0, -46}, {140, 56}, Skin::LightText(50));
+    Skin::Picture(root, "plate", "kitchen/plate", {0, 4}, {156, 127});
+    item._imgMeat = Skin::Picture(root, "imgMeat", "ui/icon_meat", {0, 18});
+    item._txtAmount = Skin::Text(root, "txtAmount", "0", {0, -40}, {140, 56}, Skin::LightText(50));
     item._maxWidth = 140;
     return item;
 }

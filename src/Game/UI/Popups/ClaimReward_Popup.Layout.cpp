@@ -6,8 +6,8 @@
 void ClaimReward_Popup::BuildLayout() {
     Object& panel = BuildPanel("Your reward", {880, 720});
 
-    Image& rays = Skin::Picture(panel, "rays", "ui/rays", {0, 100}, {400, 400});
-    rays.color = Skin::GOLD;
+    Image& rays = Skin::Picture(panel, "rays", "ui/rays", {0, 90}, {440, 440});
+    rays.color = Skin::ORANGE;
     rays.Host().Add<RotateAndPulseEffect>(/*rotateDuration=*/12.0f);
     Skin::Picture(panel, "pearls", "ui/pearls_large", {0, 110}, {320, 320});
     _pearlsNumber = Skin::Text(panel, "pearlsNumber", "0", {0, -100}, {500, 110}, Skin::LightText(96));

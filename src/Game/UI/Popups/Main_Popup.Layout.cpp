@@ -31,5 +31,5 @@ void Main_Popup::BuildLayout() {
     _notiDaily = Skin::Badge(_btnDaily, "notiDaily");
     _notiCollection = Skin::Badge(_btnCollection, "notiCollection");
     _notiUpgrade = Skin::Badge(_btnUpgrade, "notiUpgrade");
-    _tutUpgradeHint = Skin::HandMarker(_btnUpgrade, "tutUpgradeHint", {-35, -15});
+    _tutUpgradeHint = Skin::HandMarker(_btnUpgrade, "tutUpgradeHint", {-45, 0}).SetRotation(-100);
 }

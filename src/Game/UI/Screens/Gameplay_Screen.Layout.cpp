@@ -6,6 +6,7 @@
 
 namespace {
 const Skin::Spot ACTION_BUTTON{-230, 200, Anchor::BOTTOM_RIGHT};
+const Skin::Spot HINT_ON_BUTTON{45, 50};
 const Skin::Spot STICK{250, 190, Anchor::BOTTOM_LEFT};
 // Far larger than the stick, so that a thumb finds it without looking.
 const Vec2 STICK_TOUCH_AREA{820, 600};
@@ -50,8 +51,11 @@ void Gameplay_Screen::BuildLayout() {
     _vfxContainer = Skin::Layer(Host(), "vfxContainer");
     _flyingFishPrefab = {"flyingFish", [](Object& root) -> Image& { return root.Add<Image>(); }};
 
-    _tutJoystickHint = Skin::HandMarker(area, "tutJoystickHint", STICK);
-    _tutFishingHint = Skin::HandMarker(_fishingBtn, "tutFishingHint");
-    _tutCookingHint = Skin::HandMarker(_cookingBtn, "tutCookingHint");
-    _tutTradingHint = Skin::HandMarker(_tradingBtn, "tutTradingHint");
+    // A tap on the stick does nothing, so this hand drags it.
+    _tutJoystickHint = Skin::Group(area, "tutJoystickHint", STICK).SetActive(false);
+    Object& hand = Skin::HandMarker(_tutJoystickHint, "hand").SetActive(true);
+    Tween::AnchoredX(hand, -90, 1, Ease::InOutSine).Loop(Cycle::Restart);
+    _tutFishingHint = Skin::HandMarker(_fishingBtn, "tutFishingHint", HINT_ON_BUTTON);
+    _tutCookingHint = Skin::HandMarker(_cookingBtn, "tutCookingHint", HINT_ON_BUTTON);
+    _tutTradingHint = Skin::HandMarker(_tradingBtn, "tutTradingHint", HINT_ON_BUTTON);
 }
