@@ -3,14 +3,11 @@
 #include "Game/Gameplay/CoreLoop/GameplayManager.h"
 #include "Game/UI/UIManager.h"
 #include "Playtest/Sight.h"
+#include "Support/DriverMemory.h"
 
 #include <fmt/format.h>
 
 #include <ctime>
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -158,10 +155,7 @@ bool Playtest::IsOpen(std::string_view popup) const {
 }
 
 void Playtest::SaveShot(const std::filesystem::path& file) {
-#ifdef __SANITIZE_ADDRESS__
-    // The system's OpenGL driver keeps some memory for good, which the leak check would blame on the game.
-    const __lsan::ScopedDisabler notOurs;
-#endif
+    const DriverMemory notOurs;
     Running().Runtime().Draw();
     Running().Window().SavePng(file);
 }

@@ -5,6 +5,7 @@
 #include "Platform/Graphics/Surface.h"
 #include "Platform/Graphics/Window.h"
 #include "Support/DrawingTest.h"
+#include "Support/DriverMemory.h"
 
 #include <SDL_image.h>
 
@@ -31,6 +32,7 @@ protected:
 
     Bitmap Shoot(const std::filesystem::path& file) {
         RunFrames();
+        const DriverMemory notOurs;
         runtime->Draw();
         window.SavePng(file);
         return ToBitmap(*Surface(IMG_Load(file.c_str())));
@@ -158,5 +160,6 @@ TEST_F(RealDrawing, KernsTheTypefaceAndReportsWhatItCannotReadOrWrite) {
     EXPECT_NEAR(graphics.Advance('H', 'H'), graphics.Advance('H', 0), 0.01f);
     EXPECT_THROW(graphics.RasterizeSvg("/nowhere/gone.svg", 10, 10), FatalError);
     EXPECT_THROW(WindowGraphics(window, "/nowhere/gone.otf"), FatalError);
+    const DriverMemory notOurs; // the window opens here
     EXPECT_THROW(window.SavePng("/nowhere/frame.png"), std::runtime_error);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// While one is alive, what is allocated is left out of the leak check. The system's OpenGL driver keeps some memory
+// for good when it first draws, which the check would otherwise blame on us.
+class DriverMemory {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler _notOurs;
+#endif
+};
