@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(, TutorialFrom,
                                                 start.param.adsInOnboarding ? "On" : "Off");
                          });
 
-TEST_F(Tutorial, AnAwkwardPlayerIsShownTheWayAtEveryWait) {
+// On the widest and the squarest screens that the game is laid out for.
+class TutorialOn : public Tutorial, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(TutorialOn, AnAwkwardPlayerIsShownTheWayAtEveryWait) {
+    settings.options.screenSize = GetParam();
     AllowAdsInOnboarding(true);
     Launch();
     Moves::WatchOpening(*this);
@@ -178,6 +182,11 @@ TEST_F(Tutorial, AnAwkwardPlayerIsShownTheWayAtEveryWait) {
     EXPECT_THAT(TutorialEvents(), ElementsAre("catch_fish=0", StartsWith("catch_fish="), StartsWith("processing_fish="),
                                               StartsWith("feeding_fish=")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, TutorialOn, testing::Values(Vec2{1920, 1080}, Vec2{2048, 1536}),
+                         [](const testing::TestParamInfo<Vec2>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
 
 TEST_F(Tutorial, ABagFilledWithoutSteeringCountsAsACatch) {
     Launch();
