@@ -85,10 +85,11 @@ TEST_P(TutorialFrom, AnEmptyFolderToTheDailyReward) {
     Moves::WatchOpening(*this, start.acceptConsent);
     EXPECT_EQ(Find("AdBanner") != nullptr, start.acceptConsent && start.adsInOnboarding);
     Moves::LearnFishing(*this);
+    const int caught = Player().GetFishCount();
     FinishFromCooking();
 
     EXPECT_EQ(Find("AdBanner") != nullptr, start.acceptConsent);
-    EXPECT_THAT(TutorialEvents(), ElementsAre(StartsWith("catch_fish="), StartsWith("processing_fish="),
+    EXPECT_THAT(TutorialEvents(), ElementsAre(StartsWith("catch_fish="), fmt::format("processing_fish={}", caught),
                                               R"(feeding_fish="True")", StartsWith("upgrade=")));
 }
 
@@ -116,7 +117,8 @@ TEST_P(TutorialOn, AnAwkwardPlayerIsShownTheWayAtEveryWait) {
     Moves::Dive(*this);
     TapWhenReady("btnRetract");
     Moves::ReelIn(*this);
-    ExpectHint("tutJoystickHint", "03-unsteered");
+    ExpectHint("tutFishingHint", "03-unsteered");
+    EXPECT_FALSE(Find("tutJoystickHint"));
     Moves::Dive(*this);
     Wait(0.5f);
     Shot("04-steer");
@@ -193,10 +195,15 @@ TEST_F(Tutorial, ABagFilledWithoutSteeringCountsAsACatch) {
     Moves::WatchOpening(*this);
     Moves::WalkTo(*this, InteractionZoneType::Fishing);
     FillBagWithoutSteering();
+    // The full bag refuses a cast: the way on is a walk to the grill.
+    ExpectHint("tutJoystickHint", "bag-full");
+    EXPECT_FALSE(Find("tutFishingHint"));
     Moves::Steer(*this, {1, 0});
     Release();
     Wait(0.5f);
     FinishFromCooking();
+    EXPECT_THAT(TutorialEvents(),
+                ElementsAre("catch_fish=0", "processing_fish=5", R"(feeding_fish="True")", StartsWith("upgrade=")));
 }
 
 // A push below the threshold of stick input still moves the cook, past the steps that wait for it.
