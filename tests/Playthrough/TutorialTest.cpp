@@ -76,10 +76,10 @@ protected:
         return playing->substr(name, playing->find('<', name) - name);
     }
 
-    void FinishFromCooking() {
+    void FinishFromCooking(bool buy = true) {
         Moves::LearnCooking(*this);
         Moves::LearnTrading(*this);
-        Moves::LearnUpgrading(*this);
+        Moves::LearnUpgrading(*this, buy);
         ExpectCompleted();
     }
 };
@@ -99,11 +99,16 @@ TEST_P(TutorialFrom, AnEmptyFolderToTheDailyReward) {
     EXPECT_EQ(Find("AdBanner") != nullptr, start.acceptConsent && start.adsInOnboarding);
     Moves::LearnFishing(*this);
     const int caught = Player().GetFishCount();
-    FinishFromCooking();
+    // Without ads in onboarding, upgrades closed without a purchase end the tutorial at once.
+    const bool buy = start.adsInOnboarding;
+    FinishFromCooking(buy);
 
     EXPECT_EQ(Find("AdBanner") != nullptr, start.acceptConsent);
-    EXPECT_THAT(TutorialEvents(), ElementsAre(StartsWith("catch_fish="), fmt::format("processing_fish={}", caught),
-                                              R"(feeding_fish="True")", StartsWith("upgrade=")));
+    std::vector<testing::Matcher<std::string>> events{
+        StartsWith("catch_fish="), fmt::format("processing_fish={}", caught), R"(feeding_fish="True")"};
+    if (buy)
+        events.push_back(StartsWith("upgrade="));
+    EXPECT_THAT(TutorialEvents(), testing::ElementsAreArray(events));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialFrom,
