@@ -382,6 +382,26 @@ TEST_F(Progression, EightDaysRunningAcrossRestartsAndMidnightGoRoundTheCalendarO
     }
 }
 
+TEST_F(Progression, ADayThatWouldRaiseATrackAtItsTopPaysItsPearls) {
+    for (const auto& [day, pearls] : {std::pair{2, 1500}, {6, 3500}}) {
+        PlayerData player = ReturningPlayer();
+        player.hookLevel = player.knifeLevel = MAX_LEVEL;
+        player.dailyLoginDayIndex = day;
+        // A damaged date is no claim.
+        player.lastDailyClaimTime = "yesterday";
+        LaunchToDeck(player);
+        TapWhenReady("btnDaily");
+        Wait(1.5f);
+        EXPECT_TRUE(Find(fmt::format("day{}/objMaxLevel", day + 1))) << day;
+        Tap("DailyReward_Popup/btnClaim");
+        WaitForPearls();
+        EXPECT_EQ(Player().pearls, 100 + pearls) << day;
+        EXPECT_EQ(Player().hookLevel, MAX_LEVEL);
+        EXPECT_EQ(Player().knifeLevel, MAX_LEVEL);
+        EXPECT_EQ(Player().dailyLoginDayIndex, (day + 1) % 7);
+    }
+}
+
 // Sea chests
 
 TEST_F(Progression, ASeaChestOpensOnceADayAndIsBackTheNextDay) {
