@@ -74,10 +74,11 @@ protected:
             for (const Object* ad : {Find("AdBanner"), Find("AdMrec")})
                 EXPECT_FALSE(ad && box.Overlaps(Sight::BoxOf(*ad)))
                     << Sight::PathOf(part) << " lies under " << ad->Name();
-            for (std::size_t j = i + 1; j < parts.size(); ++j)
-                if (!IsWithin(*parts[j], part) && !IsWithin(part, *parts[j]))
-                    EXPECT_FALSE(Covers(box, Sight::BoxOf(*parts[j])))
-                        << Sight::PathOf(part) << " overlaps " << Sight::PathOf(*parts[j]);
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const bool apart = !IsWithin(*parts[j], part) && !IsWithin(part, *parts[j]);
+                EXPECT_FALSE(apart && Covers(box, Sight::BoxOf(*parts[j])))
+                    << Sight::PathOf(part) << " overlaps " << Sight::PathOf(*parts[j]);
+            }
         }
     }
 
