@@ -3,6 +3,7 @@
 #include "Game/Utils/Data/DataPath.h"
 #include "Game/Utils/Data/PlayerDataJson.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Vexo::Data;
