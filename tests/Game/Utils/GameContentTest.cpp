@@ -4,8 +4,8 @@
 #include "Game/Gameplay/CoreLoop/CatchFish/TreasureChest.h"
 #include "Game/Utils/Data/StarMilestones.h"
 #include "Playtest/GameTest.h"
+#include "Support/ContentCopy.h"
 #include "Support/EngineTest.h"
-#include "Support/TemporaryFolder.h"
 
 #include <fstream>
 #include <map>
@@ -19,40 +19,6 @@ using testing::ThrowsMessage;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A copy of the shipped content made of links to its files, so that a test can damage one file of it cheaply.
-class ContentCopy {
-public:
-    ContentCopy() {
-        for (const auto& entry : fs::recursive_directory_iterator(ShippedContentFolder())) {
-            const fs::path target = _folder.Path() / fs::relative(entry.path(), ShippedContentFolder());
-            if (entry.is_directory())
-                fs::create_directories(target);
-            else
-                fs::create_symlink(entry.path(), target);
-        }
-    }
-
-    const fs::path& Path() const { return _folder.Path(); }
-    std::string Read(const fs::path& file) const { return _folder.Read(file); }
-
-    void Write(const fs::path& file, std::string_view bytes) const {
-        fs::remove(_folder.Path() / file);
-        _folder.Write(file, bytes);
-    }
-
-    // Replaces the first occurrence of `text` in the file.
-    void Replace(const fs::path& file, std::string_view text, std::string_view replacement) const {
-        std::string contents = Read(file);
-        const std::size_t at = contents.find(text);
-        if (at == std::string::npos)
-            throw std::invalid_argument(fmt::format("{} holds no {}", file.string(), text));
-        Write(file, contents.replace(at, text.size(), replacement));
-    }
-
-private:
-    TemporaryFolder _folder;
-};
 
 using Content = EngineTest;
 
