@@ -1,6 +1,7 @@
 #include "Balance/Bot.h"
 
 #include "Game/Gameplay/CoreLoop/CatchFish/FishAI.h"
+#include "Game/Gameplay/CoreLoop/CatchFish/FishSpawner.h"
 #include "Game/Gameplay/CoreLoop/CatchFish/HookController.h"
 #include "Game/Gameplay/CoreLoop/CatchFish/TreasureChest.h"
 #include "Game/Gameplay/Quest/QuestManager.h"
@@ -28,6 +29,8 @@ constexpr int MOST_HITS = 4;
 // How long the hook may chase a target without getting closer before it looks for another.
 constexpr float GIVE_UP_AFTER = 2.5f;
 constexpr float STEER_STEP = 0.25f;
+// The share of the cable that the hook spends on its way to a target, keeping some to get about there.
+constexpr float REACH = 0.8f;
 
 Vec2 HookPosition() {
     return HookController::Instance->Host().Position();
@@ -46,20 +49,39 @@ int HitsFor(const FishData& fish) {
     return (fish.maxHp + damage - 1) / damage;
 }
 
+bool IsQuestTarget(const FishData& fish) {
+    const QuestData* quest = QuestManager::Instance->GetCurrentQuest();
+    return quest && std::ranges::any_of(quest->objectives,
+                                        [&](const QuestObjective& objective) { return objective.targetFish == &fish; });
+}
+
+// A fish that the player is after: a new species or the quest's.
+bool IsWanted(const FishData& fish) {
+    return !Contains(Player().unlockedFishIds, fish.id) || IsQuestTarget(fish);
+}
+
 // What a catch of this fish is worth to a player who wants to see everything: a new species most, the quest's
 // next, and otherwise its meat for the time it takes.
 float WorthOf(const FishData& fish, float distance) {
     const int hits = HitsFor(fish);
-    if (hits > MOST_HITS)
+    if (hits > MOST_HITS && !IsWanted(fish))
         return 0;
     float worth = static_cast<float>(fish.meatAmount) / static_cast<float>(hits);
     if (!Contains(Player().unlockedFishIds, fish.id))
         worth *= 20;
-    if (const QuestData* quest = QuestManager::Instance->GetCurrentQuest())
-        for (const QuestObjective& objective : quest->objectives)
-            if (objective.targetFish == &fish)
-                worth *= 8;
+    if (IsQuestTarget(fish))
+        worth *= 8;
     return worth / (1 + distance / 6);
+}
+
+// The shallowest zone where a fish that the player is after lives, within the line's reach.
+const FishSpawner::SpawnZone* WantedZone(float cable) {
+    const FishSpawner::SpawnZone* wanted = nullptr;
+    for (const FishSpawner::SpawnZone& zone : FishSpawner::Instance->Zones())
+        if (zone.minDepth < cable * REACH && (!wanted || zone.minDepth < wanted->minDepth) &&
+            std::ranges::any_of(zone.possibleFish, [](const FishData* fish) { return IsWanted(*fish); }))
+            wanted = &zone;
+    return wanted;
 }
 
 bool JoystickAnswers(const Playtest& game) {
@@ -232,6 +254,8 @@ void BalanceBot::VisitCollection() {
 void BalanceBot::Fish() {
     Moves::Dive(_game);
     float cable = CABLE.at(static_cast<std::size_t>(Player().Level(UpgradeType::Line) - 1));
+    // On the way down to the fish it is after, the hook passes the others by.
+    const FishSpawner::SpawnZone* wantedZone = WantedZone(cable);
     Vec2 last = HookPosition();
     std::set<const Object*> givenUp;
     const Object* target = nullptr;
@@ -253,20 +277,22 @@ void BalanceBot::Fish() {
         last = hook;
         _deepest = std::max(_deepest, Depth(hook));
 
+        const bool onTheWay = wantedZone && Depth(hook) < wantedZone->minDepth;
         // Chests first, then the best catch within the cable that is left.
         const Object* best = nullptr;
         float bestWorth = 0;
         for (const TreasureChest* chest : Scene::FindAll<TreasureChest>()) {
             const Object& object = chest->Host();
             if (object.IsActiveInHierarchy() && !Contains(Player().dailyOpenedChestIds, object.Name()) &&
-                !givenUp.contains(&object) && Distance(object.Position(), hook) < cable * 0.8f)
+                !givenUp.contains(&object) && Distance(object.Position(), hook) < cable * REACH)
                 if (const float worth = 1e6f / (1 + Distance(object.Position(), hook)); worth > bestWorth)
                     best = &object, bestWorth = worth;
         }
         for (const FishAI* fish : Scene::FindAll<FishAI>()) {
             const Object& object = fish->Host();
             const float distance = Distance(object.Position(), hook);
-            if (IsLive(*fish) && !givenUp.contains(&object) && distance < cable * 0.8f)
+            if (IsLive(*fish) && !givenUp.contains(&object) && distance < cable * REACH &&
+                (!onTheWay || IsWanted(*fish->Data())))
                 if (const float worth = WorthOf(*fish->Data(), distance); worth > bestWorth)
                     best = &object, bestWorth = worth;
         }
@@ -277,7 +303,8 @@ void BalanceBot::Fish() {
         }
         if (!target) {
             // Nothing worth it within reach: go deeper, where the better fish are.
-            Moves::Steer(_game, {0, -1});
+            const float across = wantedZone ? (wantedZone->minX + wantedZone->maxX) / 2 - hook.x : 0;
+            Moves::Steer(_game, Normalized(Vec2{std::clamp(across / 10, -0.5f, 0.5f), -1}));
             continue;
         }
         Moves::Steer(_game, Normalized(target->Position() - hook));
