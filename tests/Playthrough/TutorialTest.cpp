@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ranges>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -64,6 +65,16 @@ protected:
         }
     }
 
+    // The tutorial's own lines of the log, without their colours.
+    std::vector<std::string> TutorialLog() const {
+        static const std::regex colour("</?color[^>]*>");
+        std::vector<std::string> lines;
+        for (const std::string& line : log.Lines())
+            if (line.find("[Tutorial] ") != std::string::npos || line.find("TUTORIAL COMPLETED") != std::string::npos)
+                lines.push_back(std::regex_replace(line, colour, ""));
+        return lines;
+    }
+
     // The name of the step that the tutorial plays or played last, such as "Action_Fishing_Step3".
     std::string CurrentStep() const {
         const std::vector<std::string> lines = log.Lines();
@@ -109,6 +120,43 @@ TEST_P(TutorialFrom, AnEmptyFolderToTheDailyReward) {
     if (buy)
         events.push_back(StartsWith("upgrade="));
     EXPECT_THAT(TutorialEvents(), testing::ElementsAreArray(events));
+    // A scenario's last step starts the next one, whose first lines come before the end of the old one.
+    const std::vector<std::string> lines{
+        "[Tutorial] >>> START SCENARIO: Scenario_Fishing",
+        "[Tutorial] Playing Step 0: Action_Fishing_Step1",
+        "[Tutorial] Step 0 FINISHED.",
+        "[Tutorial] Playing Step 1: Action_Fishing_Step2",
+        "[Tutorial] Step 1 FINISHED.",
+        "[Tutorial] Playing Step 2: Action_Fishing_Step3",
+        "[Tutorial] Step 2 FINISHED.",
+        "[Tutorial] Playing Step 3: Action_Fishing_Step4",
+        "[Tutorial] >>> START SCENARIO: Scenario_Cooking",
+        "[Tutorial] Playing Step 0: Action_Cooking_Step1",
+        "[Tutorial] Step 3 FINISHED.",
+        "[Tutorial] <<< END SCENARIO: Scenario_Fishing",
+        "[Tutorial] Step 0 FINISHED.",
+        "[Tutorial] Playing Step 1: Action_Cooking_Step2",
+        "[Tutorial] Step 1 FINISHED.",
+        "[Tutorial] Playing Step 2: Action_Cooking_Step3",
+        "[Tutorial] Step 2 FINISHED.",
+        "[Tutorial] Playing Step 3: Action_Cooking_Step4",
+        "[Tutorial] >>> START SCENARIO: Scenario_Trading",
+        "[Tutorial] Playing Step 0: Action_Trading_Step1",
+        "[Tutorial] Step 0 FINISHED.",
+        "[Tutorial] Playing Step 1: Action_Trading_Step2",
+        "[Tutorial] Step 3 FINISHED.",
+        "[Tutorial] <<< END SCENARIO: Scenario_Cooking",
+        "[Tutorial] Step 1 FINISHED.",
+        "[Tutorial] Playing Step 2: Action_Trading_Step3",
+        "[Tutorial] Step 2 FINISHED.",
+        "[Tutorial] Playing Step 3: Action_Trading_Step4",
+        "[Tutorial] Step 3 FINISHED.",
+        "[Tutorial] Playing Step 4: Action_Trading_Step5",
+        "TUTORIAL COMPLETED!",
+        "[Tutorial] Step 4 FINISHED.",
+        "[Tutorial] <<< END SCENARIO: Scenario_Trading",
+    };
+    EXPECT_THAT(TutorialLog(), testing::ElementsAreArray(lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialFrom,
