@@ -3,6 +3,7 @@
 #include "Game/Utils/Data/DataPath.h"
 #include "Game/Utils/Data/PlayerDataJson.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Vexo::Data;
@@ -40,6 +41,8 @@ void GameTest::Shot(std::string_view name) {
     if (!folder)
         return;
     std::filesystem::create_directories(folder);
-    const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A parameterised test's name ends in "/" and its parameter.
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(test, '/', '-');
     SaveShot(std::filesystem::path(folder) / fmt::format("{}-{}.png", test, name));
 }

@@ -54,6 +54,7 @@ public:
 
     void SetClock(Engine::LocalTime time) { _clock.Set(time); }
     void SetClock(const std::string& dateTime) { SetClock(ParseDateTime(dateTime)); }
+    Engine::LocalTime Clock() { return _clock.Now(); }
     void SetNetwork(bool reachable) { _network.reachable = reachable; }
     // Of this launch: whether ads load, and how fast.
     Platform::HouseAds& HouseAds() { return Running().HouseAds(); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// How long and how wide a soak runs. scripts/soak sets these through the environment; without it a round is short
+// enough for every test run.
+namespace Soak {
+
+struct Round {
+    std::uint64_t firstSeed = 1;
+    int seeds = 2;
+    float minutes = 1;
+    // Processes killed while they save, and launches on damaged files.
+    int kills = 20;
+    int mutations = 30;
+
+    std::vector<std::uint64_t> Seeds() const;
+};
+
+// PEARL_SOAK_FIRST_SEED, PEARL_SOAK_SEEDS, PEARL_SOAK_MINUTES, PEARL_SOAK_KILLS and PEARL_SOAK_MUTATIONS, where
+// they are set.
+const Round& Settings();
+
+} // namespace Soak
