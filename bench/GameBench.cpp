@@ -268,20 +268,18 @@ void MeasureAllocations() {
 void MeasureDraws() {
     Game game;
     game.Start();
-    int busiest = 0;
-    const auto look = [&] {
-        game.Running().Runtime().Draw();
-        busiest = std::max(busiest, game.Running().Runtime().DrawCalls());
+    const auto busiest = [&](int frames, const std::function<void(int)>& frame) {
+        int calls = 0;
+        for (int index = 0; index < frames; ++index) {
+            frame(index);
+            game.Running().Runtime().Draw();
+            calls = std::max(calls, game.Running().Runtime().DrawCalls());
+        }
+        return calls;
     };
-    for (int frame = 0; frame < 60; ++frame, game.Wait())
-        look();
+    Print("draw-calls-deck", busiest(120, [&](int) { game.Wait(); }), "calls");
     game.DiveDeep();
-    for (int frame = 0; frame < 600; ++frame) {
-        game.TimedDiveFrame(frame);
-        if (frame % 10 == 0)
-            look();
-    }
-    Print("draw-calls-busiest", busiest, "calls");
+    Print("draw-calls-dive", busiest(120, [&](int frame) { game.TimedDiveFrame(frame); }), "calls");
 }
 
 void MeasureFrame() {
