@@ -3,10 +3,20 @@
 #include "Platform/LoopbackTest.h"
 #include "Platform/SystemNetwork.h"
 
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
 using namespace Platform;
 using namespace std::chrono_literals;
 
 namespace {
+
+HttpResult Get(const std::string& url, std::size_t maxBytes) {
+    std::promise<HttpResult> answer;
+    Http http;
+    http.Get(url, 30s, maxBytes, [&](const HttpResult& result) { answer.set_value(result); });
+    return answer.get_future().get();
+}
 
 class Requests : public LoopbackTest {
 protected:
@@ -23,13 +33,6 @@ protected:
         std::promise<bool> answer;
         Http http;
         SystemNetwork(http).Head(url, timeout, [&](bool ok) { answer.set_value(ok); });
-        return answer.get_future().get();
-    }
-
-    HttpResult Get(const std::string& url, std::size_t maxBytes) {
-        std::promise<HttpResult> answer;
-        Http http;
-        http.Get(url, 30s, maxBytes, [&](const HttpResult& result) { answer.set_value(result); });
         return answer.get_future().get();
     }
 };
@@ -58,6 +61,45 @@ TEST_F(Requests, ShutdownCancelsWhatIsUnderWay) {
     bool answered = false;
     Http().Head(Url("/silent"), 30s, [&](const HttpResult&) { answered = true; });
     EXPECT_FALSE(answered);
+}
+
+// A certificate for 127.0.0.1 that vouches only for itself.
+class SelfSignedCertificate {
+protected:
+    SelfSignedCertificate() {
+        X509* certificate = _certificate.get();
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, _key.get());
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, _key.get(), EVP_sha256());
+    }
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> _key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> _certificate{X509_new(), X509_free};
+};
+
+class SecureRequests : protected SelfSignedCertificate, public LoopbackTest {
+protected:
+    SecureRequests() : LoopbackTest(std::make_unique<httplib::SSLServer>(_certificate.get(), _key.get()), "https") {
+        server.Get("/page", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("{}", "application/json");
+        });
+    }
+};
+
+TEST_F(SecureRequests, FailWhenTheCertificateIsNotTrusted) {
+    httplib::SSLClient trusting("127.0.0.1", Port());
+    trusting.enable_server_certificate_verification(false);
+    ASSERT_TRUE(trusting.Get("/page")) << "the server speaks TLS";
+
+    const HttpResult result = Get(Url("/page"), 100);
+    EXPECT_FALSE(result.ok);
+    EXPECT_THAT(result.error, testing::HasSubstr("certificate"));
 }
 
 } // namespace

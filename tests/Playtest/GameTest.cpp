@@ -41,7 +41,7 @@ void GameTest::Shot(std::string_view name) {
     if (!folder)
         return;
     std::filesystem::create_directories(folder);
-    // A parameterised test's name holds a slash.
+    // A parameterised test's name ends in "/" and its parameter.
     std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ranges::replace(test, '/', '-');
     SaveShot(std::filesystem::path(folder) / fmt::format("{}-{}.png", test, name));

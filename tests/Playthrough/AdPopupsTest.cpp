@@ -107,18 +107,13 @@ TEST_F(AdPopups, RefusingTheOfferEndsOnboardingAndBringsAnInterstitialButTakingI
 
 TEST_F(AdPopups, TheSettingsSwitchesActAtOnceAndAreSaved) {
     LaunchToDeck();
-    const auto audible = [this](std::string_view folder) {
-        return std::ranges::count_if(audio.voices, [folder](const RecordingAudio::Voice& voice) {
-            return voice.clip.starts_with(folder) && voice.volume > 0 && !voice.paused && !voice.stopped;
-        });
-    };
     MusicController::PlayMusic(MusicType::AboveSea_Music);
     TapWhenReady("btnSetting");
     Wait(2.5f);
     EXPECT_FALSE(Find("Settings_Popup/closeBtn"));
-    EXPECT_EQ(audible("music/"), 1);
+    EXPECT_EQ(audio.Audible("music/"), 1);
     Tap("musicBtn");
-    EXPECT_EQ(audible("music/"), 0);
+    EXPECT_EQ(audio.Audible("music/"), 0);
     Tap("vibrationBtn");
     EXPECT_FALSE(Vibration::IsEnabled());
 

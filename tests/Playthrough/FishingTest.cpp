@@ -1,4 +1,5 @@
 #include "Game/Gameplay/CoreLoop/CatchFish/FishAI.h"
+#include "Game/Utils/Data/FishData.h"
 #include "Game/Utils/EventBus/EventBus.h"
 #include "Playtest/GameTest.h"
 #include "Playthrough/Moves/DeckMoves.h"
@@ -27,6 +28,31 @@ protected:
     }
 
     bool IsLineWarningOn() const { return Get("imgLineBar").Get<Image>().color != Color::White(); }
+
+    // Each world fish near the camera, or alone of its kind, is awake; every other one is left out of the physics,
+    // the steering and the drawing. Returns how many are awake and how many asleep.
+    static std::pair<int, int> CheckWhoIsAwake() {
+        constexpr float ACTIVATION_RADIUS = 20;
+        // The camera moves after the spawner has looked, so a fish right on the edge may go either way.
+        constexpr float EDGE = 1;
+        const Vec2 camera = Camera::Main->Host().Position();
+        int awake = 0, asleep = 0;
+        for (const FishAI* fish : Scene::FindAll<FishAI>()) {
+            if (!fish->Host().IsActive())
+                continue;
+            const float distance = Distance(fish->Host().Position(), camera);
+            const bool isAlone = fish->Data()->maxPopulation == 1;
+            if (!isAlone && std::abs(distance - ACTIVATION_RADIUS) < EDGE)
+                continue;
+            const bool shouldWake = isAlone || distance < ACTIVATION_RADIUS;
+            const bool isSimulated = fish->Host().Get<Body>().IsSimulated();
+            EXPECT_EQ(fish->IsLive(), shouldWake) << fish->Data()->id << " at " << distance;
+            EXPECT_EQ(isSimulated, shouldWake) << fish->Data()->id << " at " << distance;
+            EXPECT_EQ(fish->Host().IsHidden(), !shouldWake) << fish->Data()->id << " at " << distance;
+            ++(shouldWake ? awake : asleep);
+        }
+        return {awake, asleep};
+    }
 };
 
 TEST_F(Fishing, AFirstCatchIsAnnouncedReeledInAndKeptOverARestart) {
@@ -103,6 +129,43 @@ TEST_F(Fishing, AFullBagEndsTheDiveAndRefusesTheNext) {
     EXPECT_EQ(State(), GameState::Idle);
     EXPECT_TRUE(Find("charBubbleRenderer"));
     EXPECT_FALSE(Find("fishingBtn"));
+}
+
+TEST_F(Fishing, OnlyTheFishNearTheCameraAreAwake) {
+    PlayerData player = ReturningPlayer();
+    player.lineLevel = 3;
+    Cast(player);
+    const auto [awakeOnDeck, asleepOnDeck] = CheckWhoIsAwake();
+    EXPECT_GT(awakeOnDeck, 2);
+    EXPECT_GT(asleepOnDeck, 50);
+
+    const std::vector<FishAI*> fish = Scene::FindAll<FishAI>();
+    std::vector<bool> wasAwake;
+    for (const FishAI* one : fish)
+        wasAwake.push_back(one->IsLive());
+    Moves::Steer(*this, {0, -1});
+    WaitUntil([] { return Camera::Main->Host().Position().y < -50; }, 30);
+    const auto [awakeBelow, asleepBelow] = CheckWhoIsAwake();
+    EXPECT_GT(awakeBelow, 2);
+    for (std::size_t i = 0; i < fish.size(); ++i)
+        EXPECT_FALSE(wasAwake[i] && fish[i]->IsLive() && fish[i]->Data()->maxPopulation > 1)
+            << fish[i]->Data()->id << " stayed awake all the way down";
+}
+
+TEST_F(Fishing, TheSoundSwitchSilencesTheReel) {
+    Cast();
+    Wait(0.5f);
+    EXPECT_EQ(audio.Audible("loops/reel_out"), 1);
+
+    TapWhenReady("btnSetting");
+    TapWhenReady("soundBtn");
+    TapWhenReady("Settings_Popup/closeBtn");
+    Wait(0.5f);
+    EXPECT_EQ(audio.Audible("loops/reel"), 0);
+    Tap("btnRetract");
+    Wait(0.5f);
+    EXPECT_THAT(audio.Played(), testing::Contains("loops/reel_in"));
+    EXPECT_EQ(audio.Audible("loops/reel"), 0);
 }
 
 } // namespace

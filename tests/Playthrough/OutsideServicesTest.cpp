@@ -2,6 +2,7 @@
 #include "Game/UI/UIManager.h"
 #include "Playtest/GameTest.h"
 #include "Playthrough/Moves/DeckMoves.h"
+#include "TessalySDK/TY_Data.h"
 
 namespace {
 
@@ -102,6 +103,23 @@ TEST_F(OutsideServices, AnOfflineLaunchStaysFrozenUntilBothTheFormAndThePopupHav
     Reconnect();
     WaitUntil([this] { return IsOpen("Main_Popup"); }, 20);
     EXPECT_EQ(UIManager::Instance()->OpenPopups().front()->SortingOrder(), UIManager::POPUP_BASE_SORT_ORDER);
+}
+
+TEST_F(OutsideServices, ARemoteAnswerThatIsNoJsonObjectBringsBackTheDefaultsAndPlayGoesOn) {
+    settings.remoteConfig = R"({"ads_interval": 5, "show_mrec_MAX": false})";
+    LaunchWith(ReturningPlayer());
+    Moves::ReachDeck(*this);
+    EXPECT_EQ(TessalySDK::TY_Data::GetIntData("ads_interval"), 5);
+    for (const char* answer : {"<html>", "[1]", R"({"ads_interval": 5)"}) {
+        settings.remoteConfig = answer;
+        Restart();
+        Moves::ReachDeck(*this);
+        EXPECT_EQ(TessalySDK::TY_Data::GetIntData("ads_interval"), 120) << answer;
+        EXPECT_TRUE(TessalySDK::TY_Data::GetBoolData("show_mrec_MAX")) << answer;
+        EXPECT_TRUE(Find("AdBanner")) << answer;
+    }
+    EXPECT_EQ(log.Count("No remote configuration: the answer is no JSON object"), 3);
+    EXPECT_EQ(log.Count("Remote Config fetch failed"), 3);
 }
 
 TEST_F(OutsideServices, SimulatedOfflineNeverReconnectsAndAsksForNoConsent) {

@@ -4,6 +4,7 @@
 #include "Game/UI/Items/TradingMeatItemUI.h"
 #include "Game/UI/Skin.h"
 #include "Playtest/GameTest.h"
+#include "Playtest/Sight.h"
 #include "Playthrough/Moves/AdMoves.h"
 #include "Playthrough/Moves/DeckMoves.h"
 #include "Playthrough/Moves/TradingMoves.h"
@@ -227,6 +228,36 @@ TEST_F(Trading, MeatOfAnUnknownSpeciesKeepsItsValue) {
     Wait(1);
     EXPECT_EQ(Player().currentCustomerMeatReceived, 35);
     EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("kraken")));
+}
+
+TEST_F(Trading, WithoutMeatTheCookAsksForCookingInPlainSight) {
+    for (const Vec2& size : {Vec2{2048, 1536}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+        settings.options.screenSize = size;
+        OpenTray({});
+        Shot(fmt::format("{}", size.x));
+        EXPECT_EQ(State(), GameState::Trading);
+        EXPECT_THAT(Get("charBubbleRenderer").Get<SpriteRenderer>().sprite.Key(), testing::HasSubstr("cooking"));
+        const Rect bubble = BoundsOf("charBubbleRenderer");
+        EXPECT_EQ(Camera::Main->View().United(bubble), Camera::Main->View()) << size.x;
+        for (const char* hud : {"QuestWidget", "Gameplay_Screen/pearlFrame", "btnShop", "btnDaily"})
+            EXPECT_FALSE(Sight::BoxOf(Get("charBubbleRenderer")).Overlaps(Sight::BoxOf(Get(hud)))) << hud << size.x;
+    }
+}
+
+TEST_F(Trading, TheDeveloperButtonsAreThereOnlyWhenAskedFor) {
+    OpenTray({});
+    EXPECT_FALSE(Find("nextCustomerBtn"));
+    EXPECT_FALSE(Find("cheatMeatBtn"));
+
+    settings.options.developerButtons = true;
+    OpenTray({});
+    Shot("developer");
+    Tap("cheatMeatBtn");
+    EXPECT_THAT(ShownValues(), ElementsAre("100"));
+    Tap("nextCustomerBtn");
+    Wait(1.5f);
+    EXPECT_EQ(Player().currentCustomerIndex, 1);
+    EXPECT_EQ(TextOf("bubbleCanvas/txtAmount"), fmt::format("0/{}", OrderOf(1).meat));
 }
 
 TEST_F(Trading, TheQuestsAreIntroducedOnceAfterTheSecondCustomer) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ranges>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -63,10 +65,32 @@ protected:
         }
     }
 
-    void FinishFromCooking() {
+    // The tutorial's own lines of the log, without their colours.
+    std::vector<std::string> TutorialLog() const {
+        static const std::regex colour("</?color[^>]*>");
+        std::vector<std::string> lines;
+        for (const std::string& line : log.Lines())
+            if (line.find("[Tutorial] ") != std::string::npos || line.find("TUTORIAL COMPLETED") != std::string::npos)
+                lines.push_back(std::regex_replace(line, colour, ""));
+        return lines;
+    }
+
+    // The name of the step that the tutorial plays or played last, such as "Action_Fishing_Step3".
+    std::string CurrentStep() const {
+        const std::vector<std::string> lines = log.Lines();
+        const auto playing = std::ranges::find_if(lines | std::views::reverse, [](const std::string& line) {
+            return line.find("Playing Step") != std::string::npos;
+        });
+        if (playing == lines.rend())
+            return {};
+        const std::size_t name = playing->find("Action_");
+        return playing->substr(name, playing->find('<', name) - name);
+    }
+
+    void FinishFromCooking(bool buy = true) {
         Moves::LearnCooking(*this);
         Moves::LearnTrading(*this);
-        Moves::LearnUpgrading(*this);
+        Moves::LearnUpgrading(*this, buy);
         ExpectCompleted();
     }
 };
@@ -85,11 +109,54 @@ TEST_P(TutorialFrom, AnEmptyFolderToTheDailyReward) {
     Moves::WatchOpening(*this, start.acceptConsent);
     EXPECT_EQ(Find("AdBanner") != nullptr, start.acceptConsent && start.adsInOnboarding);
     Moves::LearnFishing(*this);
-    FinishFromCooking();
+    const int caught = Player().GetFishCount();
+    // Without ads in onboarding, upgrades closed without a purchase end the tutorial at once.
+    const bool buy = start.adsInOnboarding;
+    FinishFromCooking(buy);
 
     EXPECT_EQ(Find("AdBanner") != nullptr, start.acceptConsent);
-    EXPECT_THAT(TutorialEvents(), ElementsAre(StartsWith("catch_fish="), StartsWith("processing_fish="),
-                                              R"(feeding_fish="True")", StartsWith("upgrade=")));
+    std::vector<testing::Matcher<std::string>> events{
+        StartsWith("catch_fish="), fmt::format("processing_fish={}", caught), R"(feeding_fish="True")"};
+    if (buy)
+        events.push_back(StartsWith("upgrade="));
+    EXPECT_THAT(TutorialEvents(), testing::ElementsAreArray(events));
+    // A scenario's last step starts the next one, whose first lines come before the end of the old one.
+    const std::vector<std::string> lines{
+        "[Tutorial] >>> START SCENARIO: Scenario_Fishing",
+        "[Tutorial] Playing Step 0: Action_Fishing_Step1",
+        "[Tutorial] Step 0 FINISHED.",
+        "[Tutorial] Playing Step 1: Action_Fishing_Step2",
+        "[Tutorial] Step 1 FINISHED.",
+        "[Tutorial] Playing Step 2: Action_Fishing_Step3",
+        "[Tutorial] Step 2 FINISHED.",
+        "[Tutorial] Playing Step 3: Action_Fishing_Step4",
+        "[Tutorial] >>> START SCENARIO: Scenario_Cooking",
+        "[Tutorial] Playing Step 0: Action_Cooking_Step1",
+        "[Tutorial] Step 3 FINISHED.",
+        "[Tutorial] <<< END SCENARIO: Scenario_Fishing",
+        "[Tutorial] Step 0 FINISHED.",
+        "[Tutorial] Playing Step 1: Action_Cooking_Step2",
+        "[Tutorial] Step 1 FINISHED.",
+        "[Tutorial] Playing Step 2: Action_Cooking_Step3",
+        "[Tutorial] Step 2 FINISHED.",
+        "[Tutorial] Playing Step 3: Action_Cooking_Step4",
+        "[Tutorial] >>> START SCENARIO: Scenario_Trading",
+        "[Tutorial] Playing Step 0: Action_Trading_Step1",
+        "[Tutorial] Step 0 FINISHED.",
+        "[Tutorial] Playing Step 1: Action_Trading_Step2",
+        "[Tutorial] Step 3 FINISHED.",
+        "[Tutorial] <<< END SCENARIO: Scenario_Cooking",
+        "[Tutorial] Step 1 FINISHED.",
+        "[Tutorial] Playing Step 2: Action_Trading_Step3",
+        "[Tutorial] Step 2 FINISHED.",
+        "[Tutorial] Playing Step 3: Action_Trading_Step4",
+        "[Tutorial] Step 3 FINISHED.",
+        "[Tutorial] Playing Step 4: Action_Trading_Step5",
+        "TUTORIAL COMPLETED!",
+        "[Tutorial] Step 4 FINISHED.",
+        "[Tutorial] <<< END SCENARIO: Scenario_Trading",
+    };
+    EXPECT_THAT(TutorialLog(), testing::ElementsAreArray(lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialFrom,
@@ -100,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(, TutorialFrom,
                                                 start.param.adsInOnboarding ? "On" : "Off");
                          });
 
-TEST_F(Tutorial, AnAwkwardPlayerIsShownTheWayAtEveryWait) {
+// On the widest and the squarest screens that the game is laid out for.
+class TutorialOn : public Tutorial, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(TutorialOn, AnAwkwardPlayerIsShownTheWayAtEveryWait) {
+    settings.options.screenSize = GetParam();
     AllowAdsInOnboarding(true);
     Launch();
     Moves::WatchOpening(*this);
@@ -112,7 +183,8 @@ TEST_F(Tutorial, AnAwkwardPlayerIsShownTheWayAtEveryWait) {
     Moves::Dive(*this);
     TapWhenReady("btnRetract");
     Moves::ReelIn(*this);
-    ExpectHint("tutJoystickHint", "03-unsteered");
+    ExpectHint("tutFishingHint", "03-unsteered");
+    EXPECT_FALSE(Find("tutJoystickHint"));
     Moves::Dive(*this);
     Wait(0.5f);
     Shot("04-steer");
@@ -179,15 +251,25 @@ TEST_F(Tutorial, AnAwkwardPlayerIsShownTheWayAtEveryWait) {
                                               StartsWith("feeding_fish=")));
 }
 
+INSTANTIATE_TEST_SUITE_P(, TutorialOn, testing::Values(Vec2{1920, 1080}, Vec2{2048, 1536}),
+                         [](const testing::TestParamInfo<Vec2>& size) {
+                             return fmt::format("{}x{}", size.param.x, size.param.y);
+                         });
+
 TEST_F(Tutorial, ABagFilledWithoutSteeringCountsAsACatch) {
     Launch();
     Moves::WatchOpening(*this);
     Moves::WalkTo(*this, InteractionZoneType::Fishing);
     FillBagWithoutSteering();
+    // The full bag refuses a cast: the way on is a walk to the grill.
+    ExpectHint("tutJoystickHint", "bag-full");
+    EXPECT_FALSE(Find("tutFishingHint"));
     Moves::Steer(*this, {1, 0});
     Release();
     Wait(0.5f);
     FinishFromCooking();
+    EXPECT_THAT(TutorialEvents(),
+                ElementsAre("catch_fish=0", "processing_fish=5", R"(feeding_fish="True")", StartsWith("upgrade=")));
 }
 
 // A push below the threshold of stick input still moves the cook, past the steps that wait for it.
@@ -228,17 +310,78 @@ TEST_F(Tutorial, PearlsFromTheShopInPlaceOfAFeedingStillLeadOn) {
     ExpectCompleted();
 }
 
-TEST_F(Tutorial, AQuitBeforeTheEndStartsItAfreshAndOneAfterItDoesNot) {
-    const std::vector<std::function<void(Playtest&)>> lessons{Moves::LearnFishing, Moves::WatchKnifeDemonstration,
-                                                              [](Playtest& game) { Moves::CookWholeBag(game); },
-                                                              Moves::LearnTrading};
+TEST_F(Tutorial, AQuitAtAnyStepStartsItAfreshAndOneAfterItDoesNot) {
+    constexpr float LOADING = 45;
+    // Each stop goes on from the one before it, and is made when the step is under way. The first of the trading
+    // steps and the fourth end without waiting.
+    const std::vector<std::pair<std::string_view, std::function<void()>>> stops{
+        {"Action_Fishing_Step1", [] {}},
+        {"Action_Fishing_Step2", [] {}},
+        {"Action_Fishing_Step3", [this] { Moves::WatchOpening(*this); }},
+        {"Action_Fishing_Step4",
+         [this] {
+             Moves::Dive(*this);
+             Moves::Steer(*this, {1, 0});
+         }},
+        {"Action_Cooking_Step1",
+         [this] {
+             Moves::CatchFish(*this);
+             Moves::ReelIn(*this);
+             Moves::LearnFishing(*this);
+         }},
+        {"Action_Cooking_Step2", [] {}},
+        {"Action_Cooking_Step3", [this] { Moves::StartCooking(*this); }},
+        {"Action_Cooking_Step4",
+         [this] {
+             TapWhenReady("btnStartTutorial");
+             Moves::CleanFish(*this);
+         }},
+        {"Action_Trading_Step2",
+         [this] {
+             Moves::Grill(*this);
+             Moves::CookWholeBag(*this);
+             Wait(1);
+             Moves::CloseAd(*this);
+         }},
+        {"Action_Trading_Step3",
+         [this] {
+             Moves::WalkTo(*this, InteractionZoneType::Trading);
+             TapWhenReady("tradingBtn");
+         }},
+        {"Action_Trading_Step5",
+         [this] {
+             Moves::FeedCustomers(*this);
+             WaitUntil([&] { return Find("tutJoystickHint") != nullptr; });
+             Moves::LeaveTrading(*this);
+         }},
+        // With the knife bought, and the upgrades still open.
+        {"Action_Trading_Step5",
+         [this] {
+             TapWhenReady("Main_Popup/btnUpgrade");
+             TapWhenReady("Upgrade_Popup/btnUpgrade");
+             WaitUntil([] { return Player().Level(UpgradeType::Knife) == 2; });
+         }},
+    };
     Launch();
-    for (std::size_t reached = 0; reached <= lessons.size(); ++reached) {
-        Moves::WatchOpening(*this);
-        EXPECT_EQ(Player().GetFishCount() + Player().GetMeatCount() + Player().currentCustomerIndex, 0) << reached;
-        EXPECT_EQ(Player().pearls, 100) << reached;
-        for (std::size_t i = 0; i < reached; ++i)
-            lessons[i](*this);
+    for (std::size_t quitAt = 0; quitAt <= stops.size(); ++quitAt) {
+        WaitUntil(
+            [&] {
+                if (IsTappable("ConsentForm/btnAccept"))
+                    Tap("ConsentForm/btnAccept");
+                Moves::CloseAd(*this);
+                return log.Count("START SCENARIO: Scenario_Fishing") == static_cast<int>(quitAt) + 1;
+            },
+            LOADING);
+        EXPECT_TRUE(Player().isNewPlayer) << quitAt;
+        EXPECT_EQ(Player().GetFishCount() + Player().GetMeatCount() + Player().currentCustomerIndex, 0) << quitAt;
+        EXPECT_EQ(Player().pearls, 100) << quitAt;
+        EXPECT_EQ(Player().Level(UpgradeType::Knife), 1) << quitAt;
+        if (quitAt == stops.size())
+            break;
+        for (std::size_t i = 0; i <= quitAt; ++i) {
+            stops[i].second();
+            WaitUntil([&] { return CurrentStep() == stops[i].first; });
+        }
         Restart();
     }
     Moves::PlayTutorial(*this);

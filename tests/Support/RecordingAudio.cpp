@@ -8,6 +8,12 @@ std::vector<std::string> RecordingAudio::Played() const {
     return keys;
 }
 
+long RecordingAudio::Audible(std::string_view clipPrefix) const {
+    return std::ranges::count_if(voices, [clipPrefix](const Voice& voice) {
+        return voice.clip.starts_with(clipPrefix) && voice.volume > 0 && !voice.paused && !voice.stopped;
+    });
+}
+
 void RecordingAudio::Play(Engine::VoiceId voice, const Engine::ClipAsset& clip, float volume, bool loop) {
     voices.push_back({.clip = clip.key, .volume = volume, .loop = loop, .id = voice});
 }

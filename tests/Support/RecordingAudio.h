@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioDevice.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // An audio device that notes what it is told. A change of volume reaches it at the end of the frame.
@@ -23,6 +24,8 @@ public:
 
     // Their clips' keys.
     std::vector<std::string> Played() const;
+    // How many of the voices whose clip's key starts so can be heard now.
+    long Audible(std::string_view clipPrefix) const;
 
     void Prepare(const Engine::ClipAsset&) override {}
     void Play(Engine::VoiceId voice, const Engine::ClipAsset& clip, float volume, bool loop) override;

@@ -1,3 +1,4 @@
+#include "TessalySDK/Manager/UMPManager.h"
 #include "TessalySDK/ServiceTest.h"
 #include "TessalySDK/TY_Data.h"
 
@@ -38,13 +39,26 @@ protected:
     int noAdNotices = 0;
 };
 
-TEST_F(Mediation, PassesOnTheRealConsentAndTheWaterfallsInUse) {
-    consent.allowsAds = false;
-    Preferences::SetInt("enable_bidfloor_interstitial", 0);
-    Start();
-    EXPECT_EQ(mediation.hasConsent, false);
-    EXPECT_EQ(mediation.parameters["disable_b2b_ad_unit_ids"], "i2,r1,r2");
-    EXPECT_THAT(mediation.loads[INTER], ElementsAre("i2"));
+TEST_F(Mediation, StartAfterAConsentErrorWithTheRealAnswerAndTheWaterfallsInUse) {
+    struct Case {
+        std::optional<std::string> updateError, formError;
+        bool allowsAds;
+    };
+    for (const Case& c : {Case{"offline", {}, false}, {{}, "broken", false}, {"offline", {}, true}}) {
+        consent.updateError = c.updateError;
+        consent.formError = c.formError;
+        consent.allowsAds = c.allowsAds;
+        Launch();
+        StartAnalytics();
+        Preferences::SetInt("enable_bidfloor_interstitial", 0);
+        UMPManager::Instance->InitUMP([] { Ads().InitializeMediation(); }, {}, {});
+        Run(0.2f);
+        EXPECT_EQ(mediation.hasConsent, c.allowsAds);
+        EXPECT_EQ(mediation.parameters["disable_b2b_ad_unit_ids"], "i2,r1,r2");
+        EXPECT_THAT(mediation.loads[INTER], ElementsAre("i2"));
+        EXPECT_THAT(mediation.loads[REWARDED], ElementsAre("r1"));
+        EXPECT_EQ(log.TakeErrors().size(), 1U);
+    }
 }
 
 TEST_F(Mediation, TheWaterfallTriesEachUnitThenBacksOffInRealTimeUntilAnAdCloses) {
@@ -198,6 +212,7 @@ TEST_F(Mediation, NoFormatStartsWhileTheMasterSwitchIsOff) {
 TEST_F(Mediation, OneViewOfAFormatShowsAndTheBannerRemembersWhere) {
     Start();
     EXPECT_THAT(mediation.views, ElementsAre("low", "high", "m1", "m2")) << "bad placements are skipped";
+    EXPECT_EQ(log.Count("Duplicate Banner ID: low. Skipping TopLeft."), 1);
     Ads().ShowBanner(true);
     Ads().ShowMrec(true);
     EXPECT_THAT(mediation.showing, ElementsAre("low", "m1"));

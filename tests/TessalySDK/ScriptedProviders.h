@@ -128,10 +128,14 @@ struct AppOpen : AppOpenProvider {
 
 struct Attribution : AttributionProvider {
     std::vector<std::string> names;
+    EventValues lastValues;
     std::vector<AdRevenue> revenues;
 
     void SetHost(std::string_view, std::string_view) override {}
-    void SendEvent(std::string_view name, const EventValues&) override { names.emplace_back(name); }
+    void SendEvent(std::string_view name, const EventValues& values) override {
+        names.emplace_back(name);
+        lastValues = values;
+    }
     void StartAdRevenue() override {}
     void SetAdRevenueDebug(bool) override {}
     void LogAdRevenue(const AdRevenue& revenue) override { revenues.push_back(revenue); }

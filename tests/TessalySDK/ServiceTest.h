@@ -37,8 +37,10 @@ protected:
         Relaunch();
         mediation = {};
         runtime->LoadScene([this](Object& root) {
-            BuildServiceLayer(root, {analytics, remoteConfig, consent, mediation, appOpen, attribution},
-                              ContentValue::Load("ads.json"));
+            BuildServiceLayer(
+                root,
+                {analytics, remoteConfig, consent, mediation, appOpen, attribution, /*isIos=*/false, isDebugBuild},
+                ContentValue::Load("ads.json"));
         });
         RunFrames();
     }
@@ -49,6 +51,8 @@ protected:
     }
 
     static constexpr const char* TABLE = "RemoteConfig/RemoteConfigData.json";
+
+    bool isDebugBuild = false;
 
     TemporaryFolder content;
 };

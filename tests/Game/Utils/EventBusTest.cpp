@@ -2,7 +2,32 @@
 
 #include "Support/EngineTest.h"
 
+#include <cstdlib>
+#include <new>
+
 using testing::ElementsAre;
+
+namespace {
+
+// Counts what this thread takes from the heap, for the whole test program, so that a test can show it takes nothing.
+thread_local long t_allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++t_allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -92,6 +117,33 @@ TEST_F(Events, GoOnPastAFailingHandler) {
     const Calls heard = Publish(1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error in event handler: snapped\n");
     EXPECT_THAT(heard, ElementsAre("a1", "b1"));
+}
+
+class Tally : public Entity {
+public:
+    void OnPearls(const OnCurrencyChangedEvent& event) { total += event.currentPearls; }
+    void OnCatch(const OnFishCaughtEvent& event) { total += static_cast<int>(event.fishId.size()); }
+    void Count() { ++total; }
+
+    int total = 0;
+};
+
+TEST_F(Events, ArePublishedWithoutTakingMemory) {
+    Tally tally;
+    EventBus::Subscribe(tally, &Tally::OnPearls);
+    EventBus::Subscribe<OnCurrencyChangedEvent>(tally, &Tally::Count);
+    EventBus::Subscribe(tally, &Tally::OnCatch);
+    const Subscription<OnFishCaughtEvent> scoped([&tally](const OnFishCaughtEvent&) { tally.Count(); });
+    const OnFishCaughtEvent caught{.fishId = std::string(40, 'f')};
+
+    const long before = t_allocations;
+    for (int round = 0; round < 100; ++round) {
+        EventBus::Publish(OnCurrencyChangedEvent{1});
+        EventBus::Publish(caught);
+        EventBus::Publish(OnBagFullEvent{});
+    }
+    EXPECT_EQ(t_allocations - before, 0);
+    EXPECT_EQ(tally.total, 100 * (1 + 1 + 40 + 1));
 }
 
 } // namespace

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float STICK_TRAVEL = 100;
 constexpr float LONGEST_DIVE = 120;
+// A chest's lid, above the point that it stands on.
+constexpr float CHEST_MIDDLE = 0.6f;
 
 struct Station {
     std::string_view button;
@@ -28,12 +30,13 @@ bool JoystickAnswers(const Playtest& game) {
            PointerTarget::At(game.MiddleOf("joystick/background")) == UI_Joystick::Instance.Get();
 }
 
-Vec2 TowardsNearestFish() {
+Vec2 TowardsNearestFish(std::string_view species) {
     const Vec2 hook = HookController::Instance->Host().Position();
     std::optional<Vec2> nearest;
     for (const FishAI* fish : Scene::FindAll<FishAI>()) {
         const Vec2 offset = fish->Host().Position() - hook;
-        if (fish->IsActiveInHierarchy() && !fish->IsDead() && (!nearest || Length(offset) < Length(*nearest)))
+        if (fish->IsActiveInHierarchy() && !fish->IsDead() && (species.empty() || fish->Host().Name() == species) &&
+            (!nearest || Length(offset) < Length(*nearest)))
             nearest = offset;
     }
     return Normalized(nearest.value_or(Vec2{}));
@@ -76,12 +79,22 @@ void Moves::Dive(Playtest& game) {
     game.WaitUntil([&game] { return game.State() == GameState::Fishing; });
 }
 
-int Moves::CatchFish(Playtest& game, int count) {
+int Moves::CatchFish(Playtest& game, int count, std::string_view species) {
     const int before = Player().GetFishCount();
     while (Player().GetFishCount() < before + count && game.State() == GameState::Fishing && JoystickAnswers(game))
-        Steer(game, TowardsNearestFish());
+        Steer(game, TowardsNearestFish(species));
     game.Release();
     return Player().GetFishCount() - before;
+}
+
+void Moves::OpenChest(Playtest& game, std::string_view chestId) {
+    const Vec2 chest = game.Get(chestId).Position() + Vec2{0, CHEST_MIDDLE};
+    while (!game.IsOpen("ClaimReward_Popup")) {
+        if (game.State() != GameState::Fishing)
+            throw PlaytestError(fmt::format("the hook came back without reaching {}", chestId));
+        Steer(game, Normalized(chest - HookController::Instance->Host().Position()));
+    }
+    game.Release();
 }
 
 void Moves::ReelIn(Playtest& game) {

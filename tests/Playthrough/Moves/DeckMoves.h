@@ -18,9 +18,12 @@ void WalkTo(Playtest& game, InteractionZoneType zone);
 // Walks to the fishing zone and casts.
 void Dive(Playtest& game);
 
-// Steers after the nearest fish until the bag holds that many more or the line is being reeled in, and lets go.
-// Returns how many were caught.
-int CatchFish(Playtest& game, int count = 1);
+// Steers after the nearest fish, of that species if one is named, until the bag holds that many more or the line is
+// being reeled in, and lets go. Returns how many were caught.
+int CatchFish(Playtest& game, int count = 1, std::string_view species = {});
+
+// Steers the hook at the chest until it opens, and lets go.
+void OpenChest(Playtest& game, std::string_view chestId);
 
 // Presses the retract button, if the hook is not on its way up already, and waits until it is back on board.
 void ReelIn(Playtest& game);

@@ -122,9 +122,14 @@ void GameplayManager::ShowCharacterBubble(Sprite sprite) {
     SoundController::PlaySound(SoundType::Character_Hmm);
     _charBubbleRenderer->sprite = sprite;
     _charBubbleRenderer->color = Color::White();
-    _charBubbleRenderer->Host().SetActive(true).SetScale(0);
+    // The trading view is zoomed in: there the bubble keeps the size that it has on the deck, and sits over the hat,
+    // out of the way of the counters at the top.
+    const bool isZoomedIn = _currentState == GameState::Trading;
+    const float size = isZoomedIn ? _camTradingSize / _camIdleSize : 1;
+    _charBubbleRenderer->Host().SetActive(true).SetScale(0).SetLocalPosition(isZoomedIn ? Vec2{0.3f, -0.45f}
+                                                                                        : Vec2{0, 0.1f});
     _bubbleSequence = Sequence(*this)
-                          .Then(Tween::Scale(_charBubbleRenderer, 1.0f, 0.3f, Ease::OutBack))
+                          .Then(Tween::Scale(_charBubbleRenderer, size, 0.3f, Ease::OutBack))
                           .Wait(1.5f)
                           .Then(Tween::Alpha(_charBubbleRenderer, 0, 0.5f))
                           .OnComplete(*this, [this] { _charBubbleRenderer->SetActive(false); });

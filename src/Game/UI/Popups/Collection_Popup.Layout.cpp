@@ -72,8 +72,8 @@ void Collection_Popup::BuildStarTrack(Object& panel) {
         chest.lightObj = Skin::Picture(stand, "lightObj", "ui/rays", {}, {240, 240});
         chest.lightObj->Add<RotateAndPulseEffect>(6.0f);
         chest.chestImage = Skin::Picture(stand, "chestImage", "ui/chest_closed");
-        // Apart from the picture, which a disabled button would dim.
-        chest.btnClaim = Skin::IconButton(stand, "btnClaim", "ui/rounded", {0, -20}, {150, 180});
+        // Apart from the picture, which a disabled button would dim, and clear of the mark below.
+        chest.btnClaim = Skin::IconButton(stand, "btnClaim", "ui/rounded", {0, 5}, {140, 140});
         chest.btnClaim->Face().color = Color::Clear();
 
         Object& mark =

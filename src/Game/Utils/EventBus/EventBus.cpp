@@ -1,12 +1,14 @@
 #include "Game/Utils/EventBus/EventBus.h"
 
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
 namespace Vexo::Events {
 
-// A list is never changed, only replaced, so a dispatch keeps the one it began with at the cost of a count.
+// A list is never changed, only replaced, so a dispatch keeps the one it began with at the cost of a count. The lock
+// is held only while the table is read or changed, never while a handler runs, so a handler may subscribe or publish.
 struct EventBus::Table {
     struct Handler {
         Owner owner;
@@ -15,6 +17,7 @@ struct EventBus::Table {
     };
     using Handlers = std::vector<Handler>;
 
+    std::mutex lock;
     std::unordered_map<std::type_index, std::shared_ptr<const Handlers>> lists;
 
     std::shared_ptr<const Handlers> Find(std::type_index type) const {
@@ -45,12 +48,14 @@ void EventBus::RequireHandler(bool isPresent) {
 }
 
 void EventBus::Append(std::type_index type, Owner owner, Key key, std::function<void(const void*)> call) {
+    const std::scoped_lock lock(s_event->lock);
     Table::Handlers handlers = s_event->Living(type);
     handlers.push_back({owner, key, std::move(call)});
     s_event->Replace(type, std::move(handlers));
 }
 
 void EventBus::Remove(std::type_index type, Owner owner, Key key) {
+    const std::scoped_lock lock(s_event->lock);
     Table::Handlers handlers = s_event->Living(type);
     const auto latest = std::find_if(handlers.rbegin(), handlers.rend(), [&](const Table::Handler& handler) {
         return handler.owner == owner && handler.key == key;
@@ -61,7 +66,10 @@ void EventBus::Remove(std::type_index type, Owner owner, Key key) {
 }
 
 void EventBus::Dispatch(std::type_index type, const void* event) {
-    const auto snapshot = s_event->Find(type);
+    const auto snapshot = [type] {
+        const std::scoped_lock lock(s_event->lock);
+        return s_event->Find(type);
+    }();
     if (!snapshot)
         return;
     for (const Table::Handler& handler : *snapshot) {

@@ -10,7 +10,8 @@
 namespace Vexo::Events {
 
 // The hub through which components that do not know each other tell each other what happened. Handlers run at once,
-// in the order they were subscribed, and never after their owner is gone. Main thread only.
+// in the order they were subscribed, on the publisher's thread, and never after their owner is gone. The table itself
+// may be used from any thread, but owners are only ever destroyed on the main thread, so the game publishes there.
 //
 //     EventBus::Subscribe(*this, &Hud::OnPearlChanged);
 //     EventBus::Subscribe<OnQuestProgressEvent>(*this, &Hud::Redraw);

@@ -59,9 +59,11 @@ Routine Action_Fishing_Step3::Play() const {
     screen.Tutorial_ShowFishingHint(true);
     bool fishingStarted = false;
     const Subscription<OnGameStateChangedEvent> listening([&](const OnGameStateChangedEvent& event) {
+        // Back on deck before any steering, the way on is another cast; with a full bag, a walk.
+        const bool castAgain = event.newState == GameState::Idle && !GameplayManager::Instance->IsBagFull();
         screen.Tutorial_SetJoystick(true);
-        screen.Tutorial_ShowJoystickHint(true);
-        screen.Tutorial_ShowFishingHint(false);
+        screen.Tutorial_ShowJoystickHint(!castAgain);
+        screen.Tutorial_ShowFishingHint(castAgain);
         fishingStarted = fishingStarted || event.newState == GameState::Fishing;
     });
     co_await Until{[&fishingStarted] { return fishingStarted && HasStickInput(); }};
@@ -70,16 +72,21 @@ Routine Action_Fishing_Step3::Play() const {
 
 Routine Action_Fishing_Step4::Play() const {
     const GameplayManager& game = *GameplayManager::Instance;
-    Gameplay_Screen& screen = *Gameplay_Screen::Instance;
-    screen.Tutorial_ShowFishBagOnly();
+    const Ref<Gameplay_Screen> screen = Gameplay_Screen::Instance;
+    const auto showFishingHint = [&screen](bool show) {
+        if (screen)
+            screen->Tutorial_ShowFishingHint(show);
+    };
+    if (screen)
+        screen->Tutorial_ShowFishBagOnly();
 
     int castCount = 0;
     const Subscription<OnFishCaughtEvent> listening([&castCount](const OnFishCaughtEvent&) { ++castCount; });
     // The bag may have filled before this step began to listen, and a full bag refuses every cast.
     do {
-        screen.Tutorial_ShowFishingHint(true);
+        showFishingHint(true);
         co_await Until{[&game] { return game.CurrentState() != GameState::Idle || game.IsBagFull(); }};
-        screen.Tutorial_ShowFishingHint(false);
+        showFishingHint(false);
         co_await Until{[&game] { return game.CurrentState() == GameState::Idle; }};
         DataBucket::LogTutorial_CatchFish(castCount);
     } while (castCount == 0 && !game.IsBagFull());
