@@ -18,7 +18,7 @@
 #include "Playthrough/Moves/CookingMoves.h"
 #include "Playthrough/Moves/DeckMoves.h"
 #include "Playthrough/Moves/TradingMoves.h"
-#include "Support/BuildFolders.h"
+#include "Support/ContentCopy.h"
 #include "Support/TemporaryFolder.h"
 
 #include <box2d/box2d.h>
@@ -212,19 +212,15 @@ void MeasureLogic() {
 
 // A copy of the content with more of the species that live below `depth`, far from the dive, where they sleep, so
 // that `extra` more fish sleep in all.
-std::filesystem::path CrowdedContent(const TemporaryFolder& folder, float depth, int extra) {
-    const std::filesystem::path shipped = ShippedContentFolder();
-    for (const auto& entry : std::filesystem::directory_iterator(shipped))
-        if (entry.path().filename() != "fish.json")
-            std::filesystem::create_symlink(entry.path(), folder.Path() / entry.path().filename());
+const std::filesystem::path& CrowdedContent(const ContentCopy& content, float depth, int extra) {
     std::set<std::string> deep;
-    const nlohmann::json sea = nlohmann::json::parse(std::ifstream(shipped / "sea.json"));
+    const nlohmann::json sea = nlohmann::json::parse(content.Read("sea.json"));
     for (const auto& zone : sea["zones"])
         if (zone["minDepth"].get<float>() >= depth)
             for (const auto& species : zone["fish"])
                 deep.insert(species.get<std::string>());
 
-    nlohmann::json fish = nlohmann::json::parse(std::ifstream(shipped / "fish.json"));
+    nlohmann::json fish = nlohmann::json::parse(content.Read("fish.json"));
     int deepPopulation = 0;
     for (const auto& species : fish["species"])
         if (deep.contains(species["id"]) && species["maxPopulation"].get<int>() > 1)
@@ -233,15 +229,15 @@ std::filesystem::path CrowdedContent(const TemporaryFolder& folder, float depth,
     for (auto& species : fish["species"])
         if (deep.contains(species["id"]) && species["maxPopulation"].get<int>() > 1)
             species["maxPopulation"] = species["maxPopulation"].get<int>() * factor;
-    folder.Write("fish.json", fish.dump());
-    return folder.Path();
+    content.Write("fish.json", fish.dump());
+    return content.Path();
 }
 
 // The dive beside the same dive with ten times as many fish asleep beyond its reach.
 void MeasureSleeping() {
     const DiveLogic plain = TimeDive();
     PrintDive("logic", plain);
-    const TemporaryFolder content;
+    const ContentCopy content;
     // The awake fish are those within 20 m of the camera.
     PrintDive("crowded", TimeDive(CrowdedContent(content, plain.depth + 30, 9 * plain.asleep)));
 }
