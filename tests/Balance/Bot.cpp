@@ -4,6 +4,7 @@
 #include "Game/Gameplay/CoreLoop/CatchFish/FishSpawner.h"
 #include "Game/Gameplay/CoreLoop/CatchFish/HookController.h"
 #include "Game/Gameplay/CoreLoop/CatchFish/TreasureChest.h"
+#include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/Quest/QuestManager.h"
 #include "Game/UI/Items/FishCollectionItem.h"
 #include "Game/UI/Items/UI_Joystick.h"
@@ -17,6 +18,8 @@
 #include "Playthrough/Moves/TradingMoves.h"
 #include "Playthrough/Moves/TutorialMoves.h"
 
+#include <limits>
+#include <queue>
 #include <set>
 
 namespace {
@@ -31,6 +34,8 @@ constexpr float GIVE_UP_AFTER = 2.5f;
 constexpr float STEER_STEP = 0.25f;
 // The share of the cable that the hook spends on its way to a target, keeping some to get about there.
 constexpr float REACH = 0.8f;
+// The cable that the hook should have left for the hunt when it reaches a zone.
+constexpr float SPARE_CABLE = 25;
 
 Vec2 HookPosition() {
     return HookController::Instance->Host().Position();
@@ -49,10 +54,17 @@ int HitsFor(const FishData& fish) {
     return (fish.maxHp + damage - 1) / damage;
 }
 
+// A species of which the current quest needs more.
 bool IsQuestTarget(const FishData& fish) {
     const QuestData* quest = QuestManager::Instance->GetCurrentQuest();
-    return quest && std::ranges::any_of(quest->objectives,
-                                        [&](const QuestObjective& objective) { return objective.targetFish == &fish; });
+    if (!quest)
+        return false;
+    const std::vector<int>& progress = Player().questProgress;
+    for (std::size_t index = 0; index < quest->objectives.size(); ++index)
+        if (quest->objectives[index].targetFish == &fish &&
+            (index >= progress.size() || progress[index] < quest->objectives[index].requiredAmount))
+            return true;
+    return false;
 }
 
 // A fish that the player is after: a new species or the quest's.
@@ -74,15 +86,82 @@ float WorthOf(const FishData& fish, float distance) {
     return worth / (1 + distance / 6);
 }
 
-// The shallowest zone where a fish that the player is after lives, within the line's reach.
-const FishSpawner::SpawnZone* WantedZone(float cable) {
-    const FishSpawner::SpawnZone* wanted = nullptr;
-    for (const FishSpawner::SpawnZone& zone : FishSpawner::Instance->Zones())
-        if (zone.minDepth < cable * REACH && (!wanted || zone.minDepth < wanted->minDepth) &&
-            std::ranges::any_of(zone.possibleFish, [](const FishData* fish) { return IsWanted(*fish); }))
-            wanted = &zone;
-    return wanted;
-}
+// Where the hook fits among the rocks, as a player sees it, and the length of the shortest way from every such place to
+// a goal.
+class SeaChart {
+public:
+    SeaChart() : _free(COLUMNS * ROWS), _way(COLUMNS * ROWS, UNREACHABLE) {
+        for (int row = 0; row < ROWS; ++row)
+            for (int column = 0; column < COLUMNS; ++column)
+                _free[Index(column, row)] = !Physics::OverlapsCircle(Middle(column, row), HOOK_RADIUS, Layer::ROCK);
+    }
+
+    // Measures the ways to every free place where `isGoal` holds.
+    void Aim(const std::function<bool(Vec2)>& isGoal) {
+        using Step = std::pair<float, int>;
+        std::priority_queue<Step, std::vector<Step>, std::greater<>> open;
+        std::ranges::fill(_way, UNREACHABLE);
+        for (int index = 0; index < COLUMNS * ROWS; ++index)
+            if (_free[index] && isGoal(Middle(index % COLUMNS, index / COLUMNS)))
+                open.emplace(_way[index] = 0, index);
+        while (!open.empty()) {
+            const auto [length, index] = open.top();
+            open.pop();
+            if (length > _way[index])
+                continue;
+            for (const auto& [offset, cost] : NEIGHBOURS) {
+                const int column = index % COLUMNS + offset.x, row = index / COLUMNS + offset.y;
+                if (column < 0 || column >= COLUMNS || row < 0 || row >= ROWS || !_free[Index(column, row)])
+                    continue;
+                if (const float through = length + cost * CELL; through < _way[Index(column, row)])
+                    open.emplace(_way[Index(column, row)] = through, Index(column, row));
+            }
+        }
+    }
+
+    // The length of the way from there to the nearest goal; infinite when there is none.
+    float WayFrom(Vec2 position) const { return _way[Index(Column(position), Row(position))]; }
+
+    // Where to steer from there to follow the shortest way.
+    Vec2 Towards(Vec2 position) const {
+        const int column = Column(position), row = Row(position);
+        std::optional<int> best;
+        for (const auto& [offset, cost] : NEIGHBOURS) {
+            const int next =
+                Index(std::clamp(column + offset.x, 0, COLUMNS - 1), std::clamp(row + offset.y, 0, ROWS - 1));
+            if (!best || _way[next] < _way[*best])
+                best = next;
+        }
+        return Normalized(Middle(*best % COLUMNS, *best / COLUMNS) - position);
+    }
+
+private:
+    static constexpr float CELL = 0.5f;
+    static constexpr float HOOK_RADIUS = 0.6f;
+    static constexpr float LEFT = -24;
+    static constexpr float DEEPEST = 205;
+    static constexpr int COLUMNS = static_cast<int>(-2 * LEFT / CELL);
+    static constexpr int ROWS = static_cast<int>(DEEPEST / CELL);
+    static constexpr float UNREACHABLE = std::numeric_limits<float>::infinity();
+    static constexpr std::array<std::pair<glm::ivec2, float>, 8> NEIGHBOURS{{{{1, 0}, 1},
+                                                                             {{-1, 0}, 1},
+                                                                             {{0, 1}, 1},
+                                                                             {{0, -1}, 1},
+                                                                             {{1, 1}, 1.414f},
+                                                                             {{1, -1}, 1.414f},
+                                                                             {{-1, 1}, 1.414f},
+                                                                             {{-1, -1}, 1.414f}}};
+
+    static int Index(int column, int row) { return row * COLUMNS + column; }
+    static int Column(Vec2 position) {
+        return std::clamp(static_cast<int>((position.x - LEFT) / CELL), 0, COLUMNS - 1);
+    }
+    static int Row(Vec2 position) { return std::clamp(static_cast<int>(Depth(position) / CELL), 0, ROWS - 1); }
+    static Vec2 Middle(int column, int row) { return {LEFT + (column + 0.5f) * CELL, -(row + 0.5f) * CELL}; }
+
+    std::vector<bool> _free;
+    std::vector<float> _way;
+};
 
 bool JoystickAnswers(const Playtest& game) {
     return game.Find("joystick/background") &&
@@ -106,6 +185,7 @@ std::chrono::seconds BalanceBot::Elapsed() const {
 }
 
 void BalanceBot::Play(std::chrono::seconds limit, const std::function<void(const Goal&)>& report) {
+    _report = report;
     _game.Launch();
     _start = App::GetDevice().clock.Now();
     Moves::PlayTutorial(_game);
@@ -114,13 +194,13 @@ void BalanceBot::Play(std::chrono::seconds limit, const std::function<void(const
     int failures = 0;
     while (!IsDone() && Elapsed() < limit) {
         try {
-            Check(report);
+            Check();
             BuyUpgrades();
             ClaimQuest();
             VisitCollection();
-            Check(report);
+            Check();
             Fish();
-            Check(report);
+            Check();
             Cook();
             Trade();
         } catch (const PlaytestError& error) {
@@ -131,7 +211,7 @@ void BalanceBot::Play(std::chrono::seconds limit, const std::function<void(const
             BackToDeck();
         }
     }
-    Check(report);
+    Check();
 }
 
 void BalanceBot::ListGoals() {
@@ -159,11 +239,11 @@ void BalanceBot::ListGoals() {
     }
 }
 
-void BalanceBot::Check(const std::function<void(const Goal&)>& report) {
+void BalanceBot::Check() {
     for (Goal& goal : _goals)
         if (!goal.reachedAt && goal.isReached()) {
             goal.reachedAt = Elapsed();
-            report(goal);
+            _report(goal);
         }
 }
 
@@ -254,8 +334,18 @@ void BalanceBot::VisitCollection() {
 void BalanceBot::Fish() {
     Moves::Dive(_game);
     float cable = CABLE.at(static_cast<std::size_t>(Player().Level(UpgradeType::Line) - 1));
-    // On the way down to the fish it is after, the hook passes the others by.
-    const FishSpawner::SpawnZone* wantedZone = WantedZone(cable);
+    // On the way down to the deepest zone within reach of a fish that it is after, the hook passes the others by.
+    SeaChart chart;
+    const FishSpawner::SpawnZone* wantedZone = nullptr;
+    for (const FishSpawner::SpawnZone& zone : FishSpawner::Instance->Zones())
+        if ((!wantedZone || zone.minDepth > wantedZone->minDepth) &&
+            std::ranges::any_of(zone.possibleFish, [](const FishData* fish) { return IsWanted(*fish); })) {
+            chart.Aim([&](Vec2 place) { return zone.Area().Contains(place); });
+            if (chart.WayFrom(HookPosition()) + SPARE_CABLE < cable)
+                wantedZone = &zone;
+        }
+    if (wantedZone)
+        chart.Aim([&](Vec2 place) { return wantedZone->Area().Contains(place); });
     Vec2 last = HookPosition();
     std::set<const Object*> givenUp;
     const Object* target = nullptr;
@@ -276,8 +366,9 @@ void BalanceBot::Fish() {
         cable -= Distance(hook, last);
         last = hook;
         _deepest = std::max(_deepest, Depth(hook));
+        Check();
 
-        const bool onTheWay = wantedZone && Depth(hook) < wantedZone->minDepth;
+        const bool onTheWay = wantedZone && chart.WayFrom(hook) > 0;
         // Chests first, then the best catch within the cable that is left.
         const Object* best = nullptr;
         float bestWorth = 0;
@@ -303,8 +394,7 @@ void BalanceBot::Fish() {
         }
         if (!target) {
             // Nothing worth it within reach: go deeper, where the better fish are.
-            const float across = wantedZone ? (wantedZone->minX + wantedZone->maxX) / 2 - hook.x : 0;
-            Moves::Steer(_game, Normalized(Vec2{std::clamp(across / 10, -0.5f, 0.5f), -1}));
+            Moves::Steer(_game, onTheWay ? chart.Towards(hook) : Vec2{0, -1});
             continue;
         }
         Moves::Steer(_game, Normalized(target->Position() - hook));

@@ -29,7 +29,8 @@ public:
 
 private:
     void ListGoals();
-    void Check(const std::function<void(const Goal&)>& report);
+    // Reports the goals reached since the last check.
+    void Check();
     bool IsDone() const;
 
     void ClaimDailyReward();
@@ -43,6 +44,7 @@ private:
     void BackToDeck();
 
     Playtest& _game;
+    std::function<void(const Goal&)> _report;
     std::vector<Goal> _goals;
     Engine::LocalTime _start;
     int _chests = 0;

@@ -31,12 +31,15 @@ int main(int argc, char** argv) {
     return Platform::RunProgram([&] {
         PlaytestSettings settings;
         minutes limit = hours(8);
+        std::filesystem::path shots;
         const std::vector<Platform::ExtraOption> extras{
             {"--seed", "N", "Seeds the random numbers (1)",
              [&](const std::string& text) { settings.seed = static_cast<std::uint64_t>(Parse(text)); }},
             {"--minutes", "N",
              "Stops after this much game time (480); a round of less than 2 hours checks the early pace",
-             [&](const std::string& text) { limit = minutes(Parse(text)); }}};
+             [&](const std::string& text) { limit = minutes(Parse(text)); }},
+            {"--shots", "FOLDER", "Saves what the player sees as each goal is reached",
+             [&](const std::string& text) { shots = text; }}};
         const auto options = Platform::ParseOptions({argv, argv + argc}, extras);
         if (!options)
             return;
@@ -47,9 +50,13 @@ int main(int argc, char** argv) {
             settings.options.dataFolder = newSave.Path();
         Playtest game(settings);
         BalanceBot bot(game);
-        bot.Play(limit, [](const BalanceBot::Goal& goal) {
+        if (!shots.empty())
+            std::filesystem::create_directories(shots);
+        bot.Play(limit, [&](const BalanceBot::Goal& goal) {
             std::printf("%9s  %s\n", Clock(*goal.reachedAt).c_str(), goal.name.c_str());
             std::fflush(stdout);
+            if (!shots.empty())
+                game.SaveShot(shots / fmt::format("{:05} {}.png", goal.reachedAt->count(), goal.name));
         });
         const seconds played = bot.Elapsed();
         game.Quit();
