@@ -30,7 +30,7 @@ void Playtest::Launch() {
                                                .clock = _clock,
                                                .audio = settings.audio,
                                                .seed = settings.seed,
-                                               .headless = true});
+                                               .headless = !settings.windowed});
 }
 
 void Playtest::Quit() {
@@ -169,8 +169,12 @@ Application& Playtest::Running() {
 void Playtest::Step() {
     _clock.Advance(std::chrono::duration<double>(FRAME));
     Running().Runtime().Step(FRAME);
-    if (Running().Runtime().IsQuitRequested())
+    if (Running().Runtime().IsQuitRequested()) {
         Quit();
+    } else if (settings.windowed) {
+        Running().Runtime().Draw();
+        Running().Window().Present();
+    }
 }
 
 bool Playtest::RunUntil(const std::function<bool()>& condition, float timeout) {

@@ -18,6 +18,8 @@ struct PlaytestSettings {
     // A JSON object that stands in for the answer of a remote configuration server.
     std::string remoteConfig;
     Engine::AudioDevice* audio = nullptr;
+    // Opens a real window and shows every frame in it, for measures that need the graphics driver's own work.
+    bool windowed = false;
 };
 
 // Something that a player could not have done, or that did not happen in time.
@@ -95,6 +97,9 @@ public:
     bool IsOpen(std::string_view popup) const;
     void SaveShot(const std::filesystem::path& file);
 
+    // Throws PlaytestError when the game is not running.
+    Application& Running();
+
 private:
     // Has its answer before the next frame, so that a run does not depend on how fast a server is.
     class PromptHttp final : public Platform::Http {
@@ -107,7 +112,6 @@ private:
         const Playtest& _playtest;
     };
 
-    Application& Running();
     void Step();
     bool RunUntil(const std::function<bool()>& condition, float timeout);
     void Send(PointerEvent::Kind kind, Vec2 position);

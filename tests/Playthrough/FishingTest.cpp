@@ -1,4 +1,6 @@
 #include "Game/Gameplay/CoreLoop/CatchFish/FishAI.h"
+#include "Game/Gameplay/CoreLoop/CatchFish/HookController.h"
+#include "Game/Gameplay/Layers.h"
 #include "Game/Utils/Data/FishData.h"
 #include "Game/Utils/EventBus/EventBus.h"
 #include "Playtest/GameTest.h"
@@ -25,6 +27,19 @@ protected:
     void WaitUntilOnBoard() {
         WaitUntil([this] { return State() == GameState::Idle; }, 60);
         Wait(1);
+    }
+
+    static Vec2 HookPosition() { return HookController::Instance->Host().Position(); }
+
+    // The awake fish nearest the camera, which stays awake while it dashes about.
+    static FishAI& FishNearTheCamera() {
+        const Vec2 camera = Camera::Main->Host().Position();
+        FishAI* nearest = nullptr;
+        for (FishAI* fish : Scene::FindAll<FishAI>())
+            if (fish->IsLive() && !fish->IsDead() &&
+                (!nearest || Distance(fish->Host().Position(), camera) < Distance(nearest->Host().Position(), camera)))
+                nearest = fish;
+        return *Ref<FishAI>(nearest);
     }
 
     bool IsLineWarningOn() const { return Get("imgLineBar").Get<Image>().color != Color::White(); }
@@ -129,6 +144,85 @@ TEST_F(Fishing, AFullBagEndsTheDiveAndRefusesTheNext) {
     EXPECT_EQ(State(), GameState::Idle);
     EXPECT_TRUE(Find("charBubbleRenderer"));
     EXPECT_FALSE(Find("fishingBtn"));
+}
+
+TEST_F(Fishing, TheHookSinksByItselfAndGoesWhereTheStickPoints) {
+    Cast();
+    const float diagonal = 1 / std::sqrt(2.0f);
+    struct Case {
+        Vec2 stick, velocity;
+    };
+    for (const Case& c : {Case{{0, 0}, {0, -3}},
+                          {{0.06f, 0.06f}, {0, -3}},
+                          {{diagonal, diagonal}, {5 * diagonal, 5 * diagonal}},
+                          {{-0.5f, 0}, {-2.5f, 0}}}) {
+        if (c.stick == Vec2{})
+            Release();
+        else
+            Moves::Steer(*this, c.stick);
+        // Long enough for the smoothing to settle.
+        Wait(0.8f);
+        const Vec2 from = HookPosition();
+        Wait(0.25f);
+        EXPECT_LT(Distance((HookPosition() - from) / 0.25f, c.velocity), 0.15f) << c.stick.x << ", " << c.stick.y;
+    }
+}
+
+TEST_F(Fishing, TheHookBouncesOffRocksAndNeverEntersOne) {
+    PlayerData player = ReturningPlayer();
+    player.lineLevel = 2;
+    Cast(player);
+    for (int frame = 0; frame < 8 * 60 && State() == GameState::Fishing; ++frame) {
+        Moves::Steer(*this, {1, 0});
+        EXPECT_FALSE(Physics::OverlapsCircle(HookPosition(), 0.45f, Layer::ROCK)) << "at " << HookPosition().x;
+    }
+    EXPECT_THAT(audio.Played(), testing::Contains(testing::StartsWith("effects/stone_")));
+    EXPECT_GT(HookPosition().x, 5) << "it slid along what it met";
+}
+
+TEST_F(Fishing, AHitFishBlinksAndTakesNoHitUntilItStops) {
+    Cast();
+    FishAI& fish = FishNearTheCamera();
+    const SpriteRenderer& picture = *Ref<SpriteRenderer>(fish.Host().FindInChildren<SpriteRenderer>());
+    std::vector<float> caughtAtScale;
+    const Subscription<OnFishCaughtEvent> catches([&](const OnFishCaughtEvent& event) {
+        if (event.fishInstance.Get() == &fish)
+            caughtAtScale.push_back(fish.Host().Scale().x);
+    });
+
+    const int hit = (fish.Data()->maxHp + 2) / 3;
+    fish.TakeDamage(hit);
+    EXPECT_EQ(fish.State(), FishState::Panic);
+    Wait(0.1f);
+    EXPECT_LT(picture.color.a, 1);
+    fish.TakeDamage(hit);
+    Wait(1.45f);
+    EXPECT_FALSE(fish.IsInvulnerable());
+    EXPECT_EQ(picture.color.a, 1);
+    EXPECT_NE(fish.State(), FishState::Panic);
+    fish.TakeDamage(hit);
+    EXPECT_FALSE(fish.IsDead()) << "the hit during the blink did nothing";
+    Wait(1.6f);
+    fish.TakeDamage(hit);
+    EXPECT_TRUE(fish.IsDead());
+    EXPECT_THAT(caughtAtScale, testing::ElementsAre(1.0f)) << "announced once, before it shrinks";
+}
+
+TEST_F(Fishing, ACaughtFishVanishesAndComesBackLaterOutOfSight) {
+    // From the deck the camera sees only the top of the sea.
+    LaunchWith(ReturningPlayer());
+    Moves::ReachDeck(*this);
+    FishAI& fish = FishNearTheCamera();
+    fish.TakeDamage(fish.Data()->maxHp);
+    EXPECT_FALSE(fish.Host().IsActive());
+    Wait(1.9f);
+    EXPECT_FALSE(fish.Host().IsActive());
+    Wait(0.2f);
+    ASSERT_TRUE(fish.Host().IsActive());
+    EXPECT_EQ(fish.State(), FishState::Patrol);
+    EXPECT_EQ(fish.Host().Scale(), Vec2(1));
+    const Vec2 seen = Camera::Main->WorldToViewport(fish.Host().Position());
+    EXPECT_GT(std::max(std::abs(seen.x - 0.5f), std::abs(seen.y - 0.5f)), 0.7f) << "outside the view and its margin";
 }
 
 TEST_F(Fishing, OnlyTheFishNearTheCameraAreAwake) {

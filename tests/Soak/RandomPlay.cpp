@@ -23,6 +23,7 @@ constexpr std::array<std::string_view, 14> WAYS_BACK{"ConsentForm/btnAccept",
                                                      "BackToBoat_Popup/btnBack",
                                                      "btnClose",
                                                      "closeBtn",
+                                                     "closeButton",
                                                      "btnBack",
                                                      "btnStay",
                                                      "btnNextQuest",
@@ -72,8 +73,6 @@ void RandomPlay::PlayAtRandom(float minutes) {
 void RandomPlay::Recover() {
     if (!IsRunning())
         Launch();
-    if (Pointer::IsPressed())
-        Release();
     Foreground();
     SetNetwork(true);
     HouseAds().hasFill = true;
@@ -82,6 +81,9 @@ void RandomPlay::Recover() {
     std::string lastFailure;
     for (int attempt = 0; attempt < RECOVERY_ATTEMPTS; ++attempt) {
         try {
+            // A move that failed may have left the finger down.
+            if (Pointer::IsPressed())
+                Release();
             if (IsBackOnDeck())
                 return;
             TakeOneWayBack();
@@ -120,6 +122,7 @@ void RandomPlay::TakeOneWayBack() {
     Moves::CloseAd(*this);
     for (const std::string_view button : WAYS_BACK)
         if (IsTappable(button)) {
+            Remember(fmt::format("on the way back, tap {}", Sight::PathOf(Get(button))));
             TapWhenReady(button);
             Wait(0.7f);
             return;
@@ -144,12 +147,17 @@ void RandomPlay::TakeOneWayBack() {
     }
     if (Find("tutUpgradeHint") || IsOpen("Upgrade_Popup"))
         Moves::LearnUpgrading(*this);
+    else if (Find("tutFishingHint"))
+        Moves::LearnFishing(*this);
     else if (Player().GetMeatCount() > 0)
         Moves::LearnTrading(*this);
     else if (Player().GetFishCount() > 0)
         Moves::LearnCooking(*this);
-    else if (Find("tutJoystickHint") || Find("tutFishingHint"))
+    else if (Find("tutJoystickHint"))
         Moves::LearnFishing(*this);
+    else if (Find("joystick/background"))
+        // The lesson waits, without a hint, for the cook to stand at the fishing spot again.
+        Moves::WalkTo(*this, InteractionZoneType::Fishing);
     else
         Wait(1);
 }

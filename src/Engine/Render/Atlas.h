@@ -12,8 +12,9 @@ namespace Engine {
 // Shared textures for small pictures and letters, so that many of them are drawn in one call.
 class Atlas {
 public:
-    // With software OpenGL, making a larger texture takes several frames.
-    static constexpr int PAGE_SIZE = 1024;
+    // With software OpenGL, making a larger texture takes several frames; with smaller pages a busy frame spreads
+    // over so many of them that it takes several times the calls.
+    static constexpr int PAGE_SIZE = 1536;
 
     explicit Atlas(GraphicsDevice& device) : _device(device) {}
 

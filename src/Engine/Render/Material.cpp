@@ -26,10 +26,6 @@ bool Material::Has(PropertyId id) const {
            ((id == PROGRESS || id == SHINE_COLOR) && _effect == Effect::Shine);
 }
 
-float Material::GetFloat(PropertyId id) const {
-    return id == PROGRESS ? _progress : 0;
-}
-
 Color Material::GetColor(PropertyId id) const {
     return id == SHINE_COLOR && Has(id) ? _shineColor : Color::Clear();
 }

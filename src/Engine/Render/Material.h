@@ -27,7 +27,6 @@ public:
 
     // A property that the effect lacks reads as nothing, and setting it does nothing.
     bool Has(PropertyId id) const;
-    float GetFloat(PropertyId id) const;
     Color GetColor(PropertyId id) const;
     void Set(PropertyId id, float value);
     void Set(PropertyId id, Color value);

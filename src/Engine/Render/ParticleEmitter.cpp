@@ -113,7 +113,7 @@ void ParticleEmitter::Draw(Painter& painter) const {
         const Color faded =
             color.WithAlpha(color.a * Fade(particle.age, style.fadeIn) * Fade(1 - particle.age, style.fadeOut));
         painter.SetSpace(Affine::From(particle.position, particle.rotation, Vec2(ScaleOf(particle))));
-        painter.Draw(picture, bounds, style.additive ? painter.Glow(faded) : painter.Ink(faded));
+        painter.Draw(picture, bounds, painter.Ink(faded));
     }
 }
 

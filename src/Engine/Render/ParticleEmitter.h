@@ -28,7 +28,6 @@ struct ParticleStyle {
     // The shares of a life spent fading in and fading out.
     float fadeIn = 0.1f;
     float fadeOut = 0.4f;
-    bool additive = false;
 };
 
 // Small sprites that fly free in the world, in game time. They never draw on the run's random numbers.

@@ -95,7 +95,6 @@ void Object::UpdatePlacement() const {
     const Affine local = Affine::From(LocalPosition(), _rotation, _scale);
     _toWorld = _parent ? _parent->ToWorld() * local : local;
     _placementStale = false;
-    ++_placementVersion;
 }
 
 } // namespace Engine

@@ -103,11 +103,6 @@ public:
     }
     Vec2 LocalToWorld(Vec2 point) const { return ToWorld().Point(point); }
     Vec2 WorldToLocal(Vec2 point) const { return ToWorld().Inverse().Point(point); }
-    // Differs from its last value whenever the world placement may have changed since.
-    std::uint32_t PlacementVersion() const {
-        ToWorld();
-        return _placementVersion;
-    }
     // From now on, calls OnMoved on this object's components.
     void ReportMoves() { _reportsMoves = true; }
 
@@ -135,8 +130,7 @@ public:
     Object& SetSize(Vec2 size) { return SetExtraSize(size - AnchoredSpan()); }
     Object& SetWidth(float width) { return SetSize({width, Size().y}); }
     Object& SetHeight(float height) { return SetSize({Size().x, height}); }
-    // How much larger the rectangle is than the span between its anchors.
-    Vec2 ExtraSize() const { return _extraSize; }
+    // Makes the rectangle this much larger than the span between its anchors.
     Object& SetExtraSize(Vec2 size);
     // The rectangle's corners, each measured from its anchor.
     Rect Offsets() const;
@@ -166,7 +160,6 @@ private:
     void UpdatePlacement() const;
 
     mutable Affine _toWorld;
-    mutable std::uint32_t _placementVersion = 0;
     mutable bool _placementStale = true;
     bool _active = true;
     bool _activeInHierarchy = false;

@@ -62,6 +62,12 @@ HookController& SeaBuilder::BuildHook(GameplayManager& manager, Object& rodTipPo
         hook._hookLight = root.AddChild("hookLight").Add<Light>();
         hook._hookLight->color = _sea["hookLight"]["color"].Tint();
         hook._hookLight->radius = _sea["hookLight"]["radius"].Float(0);
+        const Sprite glow = Sprite::Load("ui/glow");
+        // As wide as the light reaches near the surface; it shows only where the water is dark enough to need it.
+        const float glowScale = 2 * hook._hookLight->radius / glow.Bounds().Size().x;
+        hook._lightGlow = hook._hookLight->Host().AddChild("glow").SetScale(glowScale).Add<SpriteRenderer>(glow, GLOW);
+        hook._lightGlow->material = Material(Material::Effect::Additive);
+        hook._lightGlow->color = hook._hookLight->color.WithAlpha(0);
         hook._textVisualFull = root.AddChild("textVisualFull");
         hook._textVisualFull->AddChild("label").SetLocalY(1.4f).Add<SpriteRenderer>(Sprite::Load("sea/label_full"),
                                                                                     LABELS);

@@ -284,16 +284,10 @@ void GameplayManager::FinishCookingPhase() {
 }
 
 SpriteRenderer& GameplayManager::GetMeatVisualFromPool() {
-    if (_cookedMeatPool.empty())
-        return _meatVisualPrefab.Instantiate(_cookingWorldContainer);
-    SpriteRenderer& picture = *_cookedMeatPool.front();
-    _cookedMeatPool.pop();
-    return picture;
+    return _cookedMeatPool.Take(_meatVisualPrefab, _cookingWorldContainer);
 }
 
 void GameplayManager::ReturnMeatVisualToPool(Ref<SpriteRenderer> picture) {
-    if (!picture)
-        return;
-    picture->SetActive(false);
-    _cookedMeatPool.push(picture);
+    if (picture)
+        _cookedMeatPool.Return(*picture);
 }

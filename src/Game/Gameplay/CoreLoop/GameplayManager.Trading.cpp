@@ -218,16 +218,11 @@ void GameplayManager::DebugSpawnNextCustomer() {
 }
 
 MeatProjectile& GameplayManager::GetMeatFromPool() {
-    if (_meatPool.empty())
-        return _meatProjectilePrefab.Instantiate(_tradingWorldContainer);
-    MeatProjectile& projectile = *_meatPool.front();
-    _meatPool.pop();
-    return projectile;
+    return _meatPool.Take(_meatProjectilePrefab, _tradingWorldContainer);
 }
 
 void GameplayManager::ReturnMeatToPool(MeatProjectile& projectile) {
-    projectile.SetActive(false);
-    _meatPool.emplace(projectile);
+    _meatPool.Return(projectile);
 }
 
 void GameplayManager::ReleaseActiveProjectile() {

@@ -4,10 +4,10 @@
 #include "Game/Utils/Data/FishData.h"
 #include "Game/Utils/Data/PlayerData.h"
 #include "Game/Utils/EventBus/Events.h"
+#include "Game/Utils/Pool.h"
 #include "Game/Utils/Prelude.h"
 
 #include <map>
-#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,7 +170,7 @@ private:
     Ref<FishCookingView> _currentCookingView;
     ScaledFishData _tempScaledFish;
     Ref<Object> _currentCookingFishObj;
-    std::queue<Ref<SpriteRenderer>> _cookedMeatPool;
+    Pool<SpriteRenderer> _cookedMeatPool;
 
     // Trading
 
@@ -205,5 +205,5 @@ private:
     int _currentCustomerIndex = 0;
     int _pendingMeatValueOnWay = 0;
     int _meatInFlight = 0;
-    std::queue<Ref<MeatProjectile>> _meatPool;
+    Pool<MeatProjectile> _meatPool;
 };

@@ -49,7 +49,7 @@ void Gameplay_Screen::OnDisable() {
 
 void Gameplay_Screen::OnFirstFrame() {
     for (int i = 0; i < FLYING_FISH_POOL_SIZE; ++i)
-        ReturnFlyingFish(_flyingFishPrefab.Instantiate(_vfxContainer));
+        _flyingFishPool.Return(_flyingFishPrefab.Instantiate(_vfxContainer));
     ShowZoneButton(InteractionZoneType::None);
     _bagCenterPos = _vfxContainer->WorldToLocal(_fishBag->Position());
     if (GameplayManager::Instance)
@@ -161,7 +161,7 @@ void Gameplay_Screen::StopLowLineWarning() {
 
 void Gameplay_Screen::OnFishCaughtAnim(const OnFishCaughtEvent& event) {
     _fishBag->SetScale(BAG_REST_SCALE);
-    const Ref<Image> fish = TakeFlyingFish();
+    const Ref<Image> fish = _flyingFishPool.Take(_flyingFishPrefab, _vfxContainer);
     fish->sprite = event.fishInstance->Data()->fishVisual;
     fish->SetNativeSize();
     fish->Host().SetAnchoredPosition({}).SetScale(0).SetActive(true);
@@ -170,20 +170,7 @@ void Gameplay_Screen::OnFishCaughtAnim(const OnFishCaughtEvent& event) {
         .With(Tween::AnchoredPosition(fish, _bagCenterPos, 1.2f, Ease::InOutQuad))
         .With(Tween::Scale(fish, 0.0f, 0.2f).After(1))
         .OnComplete(*this, [this, fish] {
-            ReturnFlyingFish(*fish);
+            _flyingFishPool.Return(*fish);
             Tween::Scale(_fishBag, 1.2f, 0.15f).Cycles(2, Cycle::Yoyo);
         });
-}
-
-Image& Gameplay_Screen::TakeFlyingFish() {
-    if (_flyingFishPool.empty())
-        return _flyingFishPrefab.Instantiate(_vfxContainer);
-    Image& fish = *_flyingFishPool.front();
-    _flyingFishPool.pop();
-    return fish;
-}
-
-void Gameplay_Screen::ReturnFlyingFish(Image& fish) {
-    fish.SetActive(false);
-    _flyingFishPool.emplace(fish);
 }

@@ -4,9 +4,8 @@
 #include "Game/UI/BaseUIView.h"
 #include "Game/Utils/EventBus/Events.h"
 #include "Game/Utils/Motion.h"
+#include "Game/Utils/Pool.h"
 #include "Game/Utils/Prelude.h"
-
-#include <queue>
 
 class GameplayManager;
 class UI_Joystick;
@@ -46,8 +45,6 @@ private:
     void ShowZoneButton(InteractionZoneType zone);
     void StartLowLineWarning();
     void StopLowLineWarning();
-    Image& TakeFlyingFish();
-    void ReturnFlyingFish(Image& fish);
 
     void OnClickStart(void (GameplayManager::*startSession)());
     static void OnClickLinkToShop();
@@ -81,7 +78,7 @@ private:
     Ref<Object> _tutCookingHint;
     Ref<Object> _tutTradingHint;
 
-    std::queue<Ref<Image>> _flyingFishPool;
+    Pool<Image> _flyingFishPool;
     Vec2 _bagCenterPos;
     bool _isLowLineAnimPlaying = false;
     Tween _lowLineWarningSeq;

@@ -16,6 +16,8 @@ constexpr float STICK_DEAD_ZONE = 0.1f;
 constexpr float RETRACT_CAMERA_SIZE = 4.5f;
 // How far the camera's centre stays from the bounds: half of the diving view.
 const Vec2 CAMERA_MARGIN{12.5f, 7};
+// A faint haze: the light shows in the water without washing out what it lights.
+constexpr float GLOW_AT_BOTTOM = 0.3f;
 
 } // namespace
 
@@ -161,6 +163,8 @@ void HookController::UpdateLight() {
     const float startY = _initialPosition.y - DROP_DEPTH - _lightStartDepthOffset;
     const float depth = InverseLerp(startY, _minCameraBounds.y, Host().Position().y);
     _hookLight->intensity = Lerp(_minLightIntensity, _maxLightIntensity, depth);
+    if (_lightGlow)
+        _lightGlow->color.a = GLOW_AT_BOTTOM * depth;
 }
 
 void HookController::TryDealDamage(const Collider& target) const {

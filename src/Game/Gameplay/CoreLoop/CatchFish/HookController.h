@@ -48,6 +48,8 @@ private:
     float _returnSpeed = 10;
     float _fullBagDelay = 1;
     Ref<Light> _hookLight;
+    // What shows the light itself in the water: it brightens with the light.
+    Ref<SpriteRenderer> _lightGlow;
     Ref<Object> _textVisualFull;
     float _minLightIntensity = 1.5f;
     float _maxLightIntensity = 7;
