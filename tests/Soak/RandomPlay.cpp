@@ -148,7 +148,7 @@ void RandomPlay::TakeOneWayBack() {
     if (Find("tutUpgradeHint") || IsOpen("Upgrade_Popup"))
         Moves::LearnUpgrading(*this);
     else if (Find("tutFishingHint"))
-        Moves::LearnFishing(*this);
+        Moves::LearnFishing(*this); // NOLINT(bugprone-branch-clone): the same lesson has a weaker sign below
     else if (Player().GetMeatCount() > 0)
         Moves::LearnTrading(*this);
     else if (Player().GetFishCount() > 0)
