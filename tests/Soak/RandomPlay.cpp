@@ -148,7 +148,8 @@ void RandomPlay::TakeOneWayBack() {
     if (Find("tutUpgradeHint") || IsOpen("Upgrade_Popup"))
         Moves::LearnUpgrading(*this);
     else if (Find("tutFishingHint"))
-        Moves::LearnFishing(*this); // NOLINT(bugprone-branch-clone): the same lesson has a weaker sign below
+        // The lesson asks for a cast of its own, even with fish in the bag already.
+        CastOnce();
     else if (Player().GetMeatCount() > 0)
         Moves::LearnTrading(*this);
     else if (Player().GetFishCount() > 0)
@@ -160,6 +161,13 @@ void RandomPlay::TakeOneWayBack() {
         Moves::WalkTo(*this, InteractionZoneType::Fishing);
     else
         Wait(1);
+}
+
+void RandomPlay::CastOnce() {
+    Moves::Dive(*this);
+    Moves::Steer(*this, {1, 0});
+    Moves::CatchFish(*this);
+    Moves::ReelIn(*this);
 }
 
 // One thing a player or the device does, with the odds of each.
