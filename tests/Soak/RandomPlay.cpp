@@ -44,6 +44,12 @@ void RandomPlay::TearDown() {
     const std::string printed = testing::internal::GetCapturedStdout();
     std::cout << printed << std::flush;
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("Error in event handler: "))) << Replay();
+    // Ads that this player makes fail are reported as they fail; nothing else may be.
+    std::vector<std::string> errors = log.TakeErrors();
+    std::erase_if(errors, [](const std::string& line) {
+        return line.find("failed to load") != std::string::npos || line.find("Error Code: ") != std::string::npos;
+    });
+    EXPECT_THAT(errors, testing::IsEmpty()) << Replay();
     GameTest::TearDown();
 }
 
