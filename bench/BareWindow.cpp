@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -59,9 +60,10 @@ int main(int argc, char** argv) {
     // The game's window takes at most this share of the desktop.
     SDL_Rect desktop;
     if (!blend && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
-        const float room = std::min({desktop.w * 0.85f / width, desktop.h * 0.85f / height, 1.0f});
-        width = static_cast<int>(width * room + 0.5f);
-        height = static_cast<int>(height * room + 0.5f);
+        const float room = std::min({static_cast<float>(desktop.w) * 0.85f / static_cast<float>(width),
+                                     static_cast<float>(desktop.h) * 0.85f / static_cast<float>(height), 1.0f});
+        width = static_cast<int>(std::lround(static_cast<float>(width) * room));
+        height = static_cast<int>(std::lround(static_cast<float>(height) * room));
     }
     SDL_Window* window = SDL_CreateWindow("Bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

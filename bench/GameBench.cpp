@@ -154,7 +154,8 @@ double BarePhysicsStep() {
     b2World world({0, 0});
     for (int rock = 0; rock < 20; ++rock) {
         b2BodyDef definition;
-        definition.position.Set(static_cast<float>(rock % 5) * 6 - 12, -static_cast<float>(rock / 5) * 8 - 4);
+        const int row = rock / 5;
+        definition.position.Set(static_cast<float>(rock % 5) * 6 - 12, -static_cast<float>(row) * 8 - 4);
         b2PolygonShape shape;
         shape.SetAsBox(1.5f, 1);
         world.CreateBody(&definition)->CreateFixture(&shape, 0);
@@ -162,7 +163,8 @@ double BarePhysicsStep() {
     for (int body = 0; body < 40; ++body) {
         b2BodyDef definition;
         definition.type = b2_dynamicBody;
-        definition.position.Set(static_cast<float>(body % 8) * 3 - 12, -static_cast<float>(body / 8) * 6 - 1);
+        const int row = body / 8;
+        definition.position.Set(static_cast<float>(body % 8) * 3 - 12, -static_cast<float>(row) * 6 - 1);
         definition.linearVelocity.Set(body % 2 == 0 ? 2.0f : -2.0f, body % 3 == 0 ? 1.0f : -1.0f);
         b2CircleShape shape;
         shape.m_radius = 0.5f;

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <random>
 
@@ -80,8 +81,8 @@ TEST(KilledWhileSaving, LeavesThePreviousRecordOrTheNewOne) {
     int saved = FIRST_RECORD - 1;
     int records = 0;
     for (int round = 0; round < Soak::Settings().kills; ++round) {
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe(ends.data()), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

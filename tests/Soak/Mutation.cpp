@@ -37,7 +37,11 @@ Json OddValue(const Json& was, std::mt19937_64& random) {
     case 15: return Json::array();
     case 16: return Json::object();
     case 17: return Json::array({was, was, was});
-    case 18: return Json(std::vector<Json>(5'000, was));
+    case 18: {
+        // Braces would make an array that holds this one.
+        Json many = std::vector<Json>(5'000, was);
+        return many;
+    }
     default: return was.is_number() ? Json(-was.get<double>()) : Json(Between(-1000, 1000, random));
     }
 }
@@ -63,13 +67,17 @@ std::string MutateJson(Json document, std::mt19937_64& random) {
 }
 
 std::string MutateBytes(std::string text, std::mt19937_64& random) {
-    if (text.empty())
-        return std::string(static_cast<std::size_t>(Between(1, 64, random)), '\0');
+    if (text.empty()) {
+        text.assign(static_cast<std::size_t>(Between(1, 64, random)), '\0');
+        return text;
+    }
     const auto at = [&] { return static_cast<std::size_t>(Between(0, static_cast<int>(text.size()) - 1, random)); };
     switch (Between(0, 4, random)) {
     case 0:
-        for (int flip = Between(1, 8, random); flip > 0; --flip)
-            text[at()] ^= static_cast<char>(1 << Between(0, 7, random));
+        for (int flip = Between(1, 8, random); flip > 0; --flip) {
+            char& byte = text[at()];
+            byte = static_cast<char>(static_cast<unsigned char>(byte) ^ (1U << Between(0, 7, random)));
+        }
         break;
     case 1: text.resize(at()); break;
     case 2: text.erase(at(), static_cast<std::size_t>(Between(1, 64, random))); break;

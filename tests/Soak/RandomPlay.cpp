@@ -44,6 +44,12 @@ void RandomPlay::TearDown() {
     const std::string printed = testing::internal::GetCapturedStdout();
     std::cout << printed << std::flush;
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("Error in event handler: "))) << Replay();
+    // Ads that this player makes fail are reported as they fail; nothing else may be.
+    std::vector<std::string> errors = log.TakeErrors();
+    std::erase_if(errors, [](const std::string& line) {
+        return line.find("failed to load") != std::string::npos || line.find("Error Code: ") != std::string::npos;
+    });
+    EXPECT_THAT(errors, testing::IsEmpty()) << Replay();
     GameTest::TearDown();
 }
 
@@ -148,7 +154,8 @@ void RandomPlay::TakeOneWayBack() {
     if (Find("tutUpgradeHint") || IsOpen("Upgrade_Popup"))
         Moves::LearnUpgrading(*this);
     else if (Find("tutFishingHint"))
-        Moves::LearnFishing(*this);
+        // The lesson asks for a cast of its own, even with fish in the bag already.
+        CastOnce();
     else if (Player().GetMeatCount() > 0)
         Moves::LearnTrading(*this);
     else if (Player().GetFishCount() > 0)
@@ -160,6 +167,13 @@ void RandomPlay::TakeOneWayBack() {
         Moves::WalkTo(*this, InteractionZoneType::Fishing);
     else
         Wait(1);
+}
+
+void RandomPlay::CastOnce() {
+    Moves::Dive(*this);
+    Moves::Steer(*this, {1, 0});
+    Moves::CatchFish(*this);
+    Moves::ReelIn(*this);
 }
 
 // One thing a player or the device does, with the odds of each.

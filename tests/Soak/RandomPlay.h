@@ -28,6 +28,7 @@ protected:
 private:
     bool JoystickAnswers() const;
     void TakeOneWayBack();
+    void CastOnce();
 
     void Act();
     void TapLiveButton(bool twice);

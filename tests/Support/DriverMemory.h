@@ -9,8 +9,8 @@
 class DriverMemory {
 public:
     // User-provided, so that a plain build does not count an unused instance as a dead variable.
-    DriverMemory() {}
-    ~DriverMemory() {}
+    DriverMemory() {}  // NOLINT(modernize-use-equals-default): user-provided on purpose, as said above
+    ~DriverMemory() {} // NOLINT(modernize-use-equals-default): the same
     DriverMemory(const DriverMemory&) = delete;
     DriverMemory& operator=(const DriverMemory&) = delete;
 

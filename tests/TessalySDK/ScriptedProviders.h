@@ -112,7 +112,7 @@ struct AppOpen : AppOpenProvider {
     LoadCallback pending;
 
     std::shared_ptr<OpenAd> Fill() {
-        const auto ad = std::make_shared<OpenAd>();
+        auto ad = std::make_shared<OpenAd>();
         Answer(std::exchange(pending, {}), ad, std::nullopt);
         return ad;
     }

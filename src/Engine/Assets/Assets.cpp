@@ -12,6 +12,8 @@ PerRun<std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, st
 
 } // namespace
 
+// Both are moved into the catalogue, which clang-tidy 14 does not see through try_emplace.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Detail::Store(std::type_index type, std::string key, std::shared_ptr<void> asset) {
     const auto [entry, isNew] = (*s_catalogue)[type].try_emplace(std::move(key), std::move(asset));
     if (!isNew)

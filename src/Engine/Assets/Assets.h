@@ -23,6 +23,8 @@ void* Lookup(std::type_index type, std::string_view key);
 } // namespace Detail
 
 // Enters an asset under a key that its type does not use yet.
+// The key is moved into the catalogue, which clang-tidy 14 does not see in a template that is not instantiated.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 template <class T> T& Add(std::string key, T asset) {
     const auto stored = std::make_shared<T>(std::move(asset));
     Detail::Store(typeid(T), std::move(key), stored);

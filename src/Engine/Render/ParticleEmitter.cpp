@@ -20,7 +20,7 @@ float Fade(float share, float fadeShare) {
 
 } // namespace
 
-ParticleEmitter::ParticleEmitter(const ParticleStyle& style, int order) : style(style) {
+ParticleEmitter::ParticleEmitter(ParticleStyle style, int order) : style(std::move(style)) {
     sorting.order = order;
 }
 

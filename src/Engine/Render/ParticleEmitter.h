@@ -37,7 +37,7 @@ public:
     ParticleStyle style;
     bool playOnEnable = false;
 
-    explicit ParticleEmitter(const ParticleStyle& style = {}, int order = 0);
+    explicit ParticleEmitter(ParticleStyle style = {}, int order = 0);
 
     void Play();
     // Those in the air live out their time.

@@ -45,6 +45,7 @@ constexpr Property WHOLE{
 template <const Property& Whole, int Index>
 constexpr Property ELEMENT{
     [](Entity& entity) { return Pack(Whole.get(entity)[Index]); },
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a setter takes its value as every property's does
     [](Entity& entity, TweenNode::Value value) {
         TweenNode::Value whole = Whole.get(entity);
         whole[Index] = value.x;

@@ -23,8 +23,8 @@ constexpr float GRIP_MARGIN = 0.5f;
 constexpr float SCALE_RADIUS = 0.24f;
 constexpr int MAX_PARASITES_OF_A_KIND = 6;
 
-Collider& AddTrigger(Object& object, Collider::Shape shape) {
-    return object.Add<Collider>(std::move(shape), Collider::Kind::Trigger);
+Collider& AddTrigger(Object& object, const Collider::Shape& shape) {
+    return object.Add<Collider>(shape, Collider::Kind::Trigger);
 }
 
 Polygon OutlineOf(Sprite picture) {

@@ -74,7 +74,7 @@ TEST_F(RoutineTest, OnlyRealWaitsEndWhileTimeIsFrozen) {
 TEST_F(RoutineTest, EndsAtItsNextWaitHoweverItEndsItself) {
     Ref<Probe> owner;
     RoutineHandle handle;
-    const std::function<void()> endings[] = {
+    const std::vector<std::function<void()>> endings{
         [&] { handle.Stop(); },
         [&] { owner->StopAllRoutines(); },
         [&] { owner->Host().SetActive(false).SetActive(true); },

@@ -67,7 +67,7 @@ TEST_F(TweenTest, ALoopingSequenceRepeatsItsCallsOrPlaysBackwards) {
 
     object->SetLocalX(0);
     Sequence(object).Then(MoveTo(4, 1)).Then(MoveTo(12, 1)).Loop(Cycle::Yoyo);
-    for (const float expected : {2, 4, 8, 12, 8, 4, 2, 0, 2}) {
+    for (const float expected : {2.0f, 4.0f, 8.0f, 12.0f, 8.0f, 4.0f, 2.0f, 0.0f, 2.0f}) {
         Run(0.5f);
         EXPECT_NEAR(X(), expected, 1e-3f);
     }

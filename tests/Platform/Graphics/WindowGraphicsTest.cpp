@@ -91,9 +91,9 @@ protected:
 
         Object& icons = panel.AddChild("icons").SetLocalY(-100);
         icons.Add<LayoutGroup>().spacing = {20, 0};
-        for (const float size : {120, 90, 60, 40, 24})
+        for (const float size : {120.0f, 90.0f, 60.0f, 40.0f, 24.0f})
             AddImage(icons, "ui/mascot", {}, Vec2(size)).preserveAspect = true;
-        for (const float x : {-260, 0, 260}) {
+        for (const float x : {-260.0f, 0.0f, 260.0f}) {
             auto& button = AddImage(panel, "ui/button_green", {x, -270}, {240, 110}).Host().Add<Button>();
             button.interactable = x <= 0;
             AddLabel(button, "Claim", {0, 6}, {200, 70}, {.size = 48, .outline = PLUM});

@@ -7,7 +7,7 @@ constexpr float ROW_HEIGHT = 152;
 
 Button& MenuButton(Object& parent, std::string name, std::string_view picture, std::string_view caption,
                    Skin::Spot spot) {
-    Button& button = Skin::IconButton(parent, std::move(name), "ui/card", spot, {132, 132});
+    Button& button = Skin::IconButton(parent, std::move(name), "ui/card", std::move(spot), {132, 132});
     Skin::Picture(button, "icon", picture, {0, 10}, {104, 104});
     Skin::Text(button, "caption", caption, {0, 12, Anchor::BOTTOM}, {160, 44}, Skin::LightText(32));
     return button;

@@ -4,7 +4,7 @@
 
 void Reward_Popup::BuildLayout() {
     // The calendar stays open behind this popup, and would be too busy a background.
-    Image& shade = Skin::Layer(Host(), "btnClose").Add<Image>();
+    auto& shade = Skin::Layer(Host(), "btnClose").Add<Image>();
     shade.color = Skin::PLUM.WithAlpha(0.85f);
     _btnClose = shade.Host().Add<Button>();
 
