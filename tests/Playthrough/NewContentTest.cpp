@@ -78,7 +78,7 @@ TEST_F(NewContent, IsCollectedCaughtQuestedForAndServed) {
     LaunchWith(player);
     Moves::ReachDeck(*this);
 
-    const FishData* minnow = Assets::Load<FishData>("fish_16");
+    const auto* minnow = Assets::Load<FishData>("fish_16");
     ASSERT_TRUE(minnow);
     EXPECT_EQ(GameContent::Get().Species().back(), minnow);
     EXPECT_EQ(QuestManager::Instance->GetCurrentQuest()->GetGeneratedTitle(), "Catch 4 Tin Minnow");

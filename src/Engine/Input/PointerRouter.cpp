@@ -6,6 +6,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/PointerTarget.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -45,12 +47,12 @@ PointerTarget* PointerRouter::TargetAt(Vec2 screenPoint) {
     const Vec2 pixel = glm::clamp(screenPoint, Vec2(0.5f), Screen::Size() - 0.5f);
     const Vec2 point = Camera::MainToPixels(Screen::Size()).Inverse().Point(pixel);
     const auto items = _list.Collect(_confinement ? *_confinement : Scene::Root(), {point, point});
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        const Object& object = item->renderer->Host();
-        if (item->catchesTouches && object.LocalRect().Contains(object.WorldToLocal(point)))
-            return item->target;
-    }
-    return nullptr;
+    // The last drawn is on top.
+    const auto hit = std::find_if(items.rbegin(), items.rend(), [&](const auto& item) {
+        const Object& object = item.renderer->Host();
+        return item.catchesTouches && object.LocalRect().Contains(object.WorldToLocal(point));
+    });
+    return hit != items.rend() ? hit->target : nullptr;
 }
 
 void PointerRouter::Dispatch() {

@@ -155,7 +155,7 @@ void PhysicsWorld::ReportTouches() {
 void PhysicsWorld::Report(Collider& own, Collider& other, bool began) {
     const auto tell = [&](const Object& object) {
         // A callback may add components, so they are taken by index.
-        for (std::size_t i = 0, count = object.Components().size(); i < count; ++i) {
+        for (std::size_t i = 0, count = object.Components().size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
             Component& component = *object.Components()[i];
             if (component.IsLive())
                 Guarded([&] {

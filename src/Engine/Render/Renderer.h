@@ -17,6 +17,7 @@ struct Sorting {
     SortingLayer layer = SortingLayer::Default;
     int order = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the checker mistakes the defaulted comparison's zero for a pointer
     auto operator<=>(const Sorting&) const = default;
 };
 

@@ -103,7 +103,7 @@ private:
 
 Rect ReadMiddle(const SvgRoot& root, const SpriteAsset& asset) {
     const std::vector<float> borders = root.Numbers("data-slice", 4);
-    const Rect middle{{borders[0], borders[3]}, asset.size - Vec2(borders[2], borders[1])};
+    Rect middle{{borders[0], borders[3]}, asset.size - Vec2(borders[2], borders[1])};
     if (*std::min_element(borders.begin(), borders.end()) < 0 || middle.Size().x < 0 || middle.Size().y < 0)
         Fail(asset.key, "the borders of data-slice do not fit in the picture");
     return middle;

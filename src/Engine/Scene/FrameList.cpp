@@ -22,8 +22,9 @@ void FrameList::Remove(Component& component) {
 }
 
 void FrameList::Run(const Object* within) {
-    // Whoever joins during the pass waits for the next one, so that nobody is called twice.
-    for (std::size_t i = 0, count = _members.size(); i < count; ++i) {
+    // Whoever joins during the pass waits for the next one, so that nobody is called twice. The list may grow under
+    // the loop, so it goes by index up to the count at the start.
+    for (std::size_t i = 0, count = _members.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Component* member = _members[i];
         if (!member || (within && !member->Host().IsWithin(*within)))
             continue;

@@ -72,7 +72,7 @@ void TweenRunner::StopAll(EntityId target) {
 void TweenRunner::Advance() {
     Pool& pool = *s_pool;
     // Those started by the callbacks below begin in the next frame.
-    for (std::size_t i = 0, count = pool.running.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = pool.running.size(); i < count; ++i) { // NOLINT(modernize-loop-convert): it grows
         TweenNode& node = *pool.running[i];
         if (node.parent || node.stopped)
             continue;

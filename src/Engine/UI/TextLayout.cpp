@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Font.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <limits>
@@ -98,13 +99,14 @@ void TextLayout::Read(std::string_view text) {
 void TextLayout::Measure(Font& font) {
     const float tracking = _style.outline.a > 0 ? OUTLINED_TRACKING : 0;
     char32_t next = 0;
-    for (auto letter = _letters.rbegin(); letter != _letters.rend(); ++letter) {
-        if (letter->code == U' ')
-            letter->advance = font.Advance(U' ', 0) + 4 * tracking;
-        else if (letter->code > U' ')
-            letter->advance = font.Advance(letter->code, next) + (next != 0 ? tracking : 0);
-        next = letter->code > U' ' ? letter->code : 0;
-    }
+    // From the end, so that each letter knows the one after it.
+    std::for_each(_letters.rbegin(), _letters.rend(), [&](auto& letter) {
+        if (letter.code == U' ')
+            letter.advance = font.Advance(U' ', 0) + 4 * tracking;
+        else if (letter.code > U' ')
+            letter.advance = font.Advance(letter.code, next) + (next != 0 ? tracking : 0);
+        next = letter.code > U' ' ? letter.code : 0;
+    });
 }
 
 // As many words as fit, and at least one. The line ends at the space or the line break that follows it.
