@@ -187,7 +187,7 @@ TEST_F(Fishing, AHitFishBlinksAndTakesNoHitUntilItStops) {
     std::vector<float> caughtAtScale;
     const Subscription<OnFishCaughtEvent> catches([&](const OnFishCaughtEvent& event) {
         if (event.fishInstance.Get() == &fish)
-            caughtAtScale.push_back(fish.Host().Scale().x);
+            caughtAtScale.push_back(std::abs(fish.Host().Scale().x)); // its sign is the way it faces
     });
 
     const int hit = (fish.Data()->maxHp + 2) / 3;
