@@ -36,6 +36,8 @@ constexpr float STEER_STEP = 0.25f;
 constexpr float REACH = 0.8f;
 // The cable that the hook should have left for the hunt when it reaches a zone.
 constexpr float SPARE_CABLE = 25;
+// How near a chest the hook has to come before it can make straight for it.
+constexpr float CHEST_REACH = 1.5f;
 
 Vec2 HookPosition() {
     return HookController::Instance->Host().Position();
@@ -346,6 +348,16 @@ void BalanceBot::Fish() {
         }
     if (wantedZone)
         chart.Aim([&](Vec2 place) { return wantedZone->Area().Contains(place); });
+    // Chests sit on rocks, so the hook follows a charted way to one rather than a straight line.
+    SeaChart toChest = chart;
+    const Object* chartedChest = nullptr;
+    const auto isChest = [](const Object* object) { return object && object->Find<TreasureChest>(); };
+    // How far the hook is from its target, the way it has to go.
+    const auto distanceTo = [&](const Object& object, Vec2 hook) {
+        if (isChest(&object))
+            return toChest.WayFrom(hook);
+        return Distance(object.Position(), hook);
+    };
     Vec2 last = HookPosition();
     std::set<const Object*> givenUp;
     const Object* target = nullptr;
@@ -389,7 +401,12 @@ void BalanceBot::Fish() {
         }
         if (best != target) {
             target = best;
-            closest = target ? Distance(target->Position(), hook) : 0;
+            if (isChest(target) && target != chartedChest) {
+                const Vec2 chest = target->Position();
+                toChest.Aim([&](Vec2 place) { return Distance(place, chest) < CHEST_REACH; });
+                chartedChest = target;
+            }
+            closest = target ? distanceTo(*target, hook) : 0;
             sinceCloser = 0;
         }
         if (!target) {
@@ -397,8 +414,9 @@ void BalanceBot::Fish() {
             Moves::Steer(_game, onTheWay ? chart.Towards(hook) : Vec2{0, -1});
             continue;
         }
-        Moves::Steer(_game, Normalized(target->Position() - hook));
-        if (const float distance = Distance(target->Position(), hook); distance < closest - STEER_STEP) {
+        const bool charted = isChest(target) && toChest.WayFrom(hook) > 0;
+        Moves::Steer(_game, charted ? toChest.Towards(hook) : Normalized(target->Position() - hook));
+        if (const float distance = distanceTo(*target, hook); distance < closest - STEER_STEP) {
             closest = distance;
             sinceCloser = 0;
         } else if ((sinceCloser += Playtest::FRAME) > GIVE_UP_AFTER) {
