@@ -92,7 +92,7 @@ float WorthOf(const FishData& fish, float distance) {
 // a goal.
 class SeaChart {
 public:
-    SeaChart() : _free(COLUMNS * ROWS), _way(COLUMNS * ROWS, UNREACHABLE) {
+    SeaChart() : _free(CELLS), _way(CELLS, UNREACHABLE) {
         for (int row = 0; row < ROWS; ++row)
             for (int column = 0; column < COLUMNS; ++column)
                 _free[Index(column, row)] = !Physics::OverlapsCircle(Middle(column, row), HOOK_RADIUS, Layer::ROCK);
@@ -144,6 +144,7 @@ private:
     static constexpr float DEEPEST = 205;
     static constexpr int COLUMNS = static_cast<int>(-2 * LEFT / CELL);
     static constexpr int ROWS = static_cast<int>(DEEPEST / CELL);
+    static constexpr std::size_t CELLS = static_cast<std::size_t>(COLUMNS) * ROWS;
     static constexpr float UNREACHABLE = std::numeric_limits<float>::infinity();
     static constexpr std::array<std::pair<glm::ivec2, float>, 8> NEIGHBOURS{{{{1, 0}, 1},
                                                                              {{-1, 0}, 1},
@@ -159,7 +160,9 @@ private:
         return std::clamp(static_cast<int>((position.x - LEFT) / CELL), 0, COLUMNS - 1);
     }
     static int Row(Vec2 position) { return std::clamp(static_cast<int>(Depth(position) / CELL), 0, ROWS - 1); }
-    static Vec2 Middle(int column, int row) { return {LEFT + (column + 0.5f) * CELL, -(row + 0.5f) * CELL}; }
+    static Vec2 Middle(int column, int row) {
+        return {LEFT + (static_cast<float>(column) + 0.5f) * CELL, -(static_cast<float>(row) + 0.5f) * CELL};
+    }
 
     std::vector<bool> _free;
     std::vector<float> _way;
