@@ -41,6 +41,8 @@ Collider::Collider(const Shape& shape, Kind kind) : _kind(kind), _serial(Physics
         _pieces = {{box->min, {box->max.x, box->min.y}, box->max, {box->min.x, box->max.y}}};
     else
         _pieces = ConvexPieces(std::get<Polygon>(shape), b2_maxPolygonVertices);
+    // Fish wake and sleep all through a dive; their fixtures come and go without taking memory.
+    _fixtures.reserve(_pieces.size() + (_circle ? 1 : 0));
 }
 
 Rect Collider::WorldBounds() const {

@@ -13,6 +13,11 @@ constexpr float SHORTEST_LIFE = 0.001f;
 
 PerRun<RandomStream> s_random;
 
+// The most that can be in the air at once.
+std::size_t MostInTheAir(const ParticleStyle& style) {
+    return static_cast<std::size_t>(style.burst + std::lround(style.rate * style.lifetime.max) + 2);
+}
+
 // How visible a particle is that is `share` of its life from birth or from death.
 float Fade(float share, float fadeShare) {
     return share < fadeShare ? share / fadeShare : 1;
@@ -20,8 +25,10 @@ float Fade(float share, float fadeShare) {
 
 } // namespace
 
+// The room is taken now, so that an emitter coming into view takes no memory.
 ParticleEmitter::ParticleEmitter(ParticleStyle style, int order) : style(std::move(style)) {
     sorting.order = order;
+    _particles.reserve(MostInTheAir(this->style));
 }
 
 void ParticleEmitter::OnEnable() {
@@ -38,7 +45,7 @@ void ParticleEmitter::OnDisable() {
 void ParticleEmitter::Play() {
     if (!IsLive())
         return;
-    _particles.reserve(static_cast<std::size_t>(style.burst + std::lround(style.rate * style.lifetime.max) + 2));
+    _particles.reserve(MostInTheAir(style));
     _playing = style.rate > 0;
     Emit(style.burst);
     Roster<ParticleEmitter>::Join(*this);
