@@ -5,7 +5,7 @@
 //   pearl-bench hour         memory after each cycle of play, for an hour of game time
 //   pearl-bench logic        a frame's logic on the busiest dive, beside a bare physics step of as many bodies
 //   pearl-bench sleeping     the same dive, plain and with ten times as many fish asleep beyond its reach
-//   pearl-bench allocations  heap allocations in steady frames, on deck and diving
+//   pearl-bench allocations  heap allocations over 600 frames on deck and 600 diving, and how many frames made any
 //   pearl-bench draws        draw calls in the busiest frame of a cycle
 //   pearl-bench frame        a whole frame at 1280x720 in a window on the busiest dive
 #include "Game/Gameplay/CoreLoop/BoatController.h"
@@ -19,6 +19,7 @@
 #include "Playthrough/Moves/DeckMoves.h"
 #include "Playthrough/Moves/TradingMoves.h"
 #include "Support/ContentCopy.h"
+#include "Support/HeapCount.h"
 #include "Support/TemporaryFolder.h"
 
 #include <box2d/box2d.h>
@@ -37,10 +38,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace Vexo::Data;
-
-// Counts the allocations of the thread that sets it.
-thread_local bool t_counting = false;
-std::atomic<long> s_allocations = 0;
 
 double SecondsSinceStart() {
     const char* start = std::getenv("PEARL_BENCH_START_NS");
@@ -244,19 +241,30 @@ void MeasureSleeping() {
     PrintDive("crowded", TimeDive(CrowdedContent(content, plain.depth + 30, 9 * plain.asleep)));
 }
 
+// Allocations over 600 frames and the number of frames that made any. An autosave takes memory for the record's
+// text and the save's worker when it starts, and for its log line when it ends; a steady frame should take none.
+// PEARL_BENCH_TRACE=1 prints where each counted allocation was made.
 void MeasureAllocations() {
     Game game;
     game.Start();
     game.Wait(2);
-    const auto count = [&](const char* name, const std::function<void(int)>& frame) {
+    const bool tracing = std::getenv("PEARL_BENCH_TRACE") != nullptr;
+    const auto count = [&](const std::string& name, const std::function<void(int)>& frame) {
         for (int warm = 0; warm < 120; ++warm)
             frame(warm);
-        s_allocations = 0;
-        t_counting = true;
-        for (int counted = 0; counted < 600; ++counted)
+        long allocations = 0;
+        int allocating = 0;
+        HeapCount::SetTracing(tracing);
+        for (int counted = 0; counted < 600; ++counted) {
+            const long before = HeapCount::ThisThread();
             frame(counted);
-        t_counting = false;
-        Print(name, static_cast<double>(s_allocations) / 600, "per frame");
+            const long taken = HeapCount::ThisThread() - before;
+            allocations += taken;
+            allocating += taken > 0 ? 1 : 0;
+        }
+        HeapCount::SetTracing(false);
+        Print((name + "-in-600-frames").c_str(), static_cast<double>(allocations), "allocations");
+        Print((name + "-frames").c_str(), allocating, "frames");
     };
     count("allocations-deck", [&](int) { game.Wait(); });
     game.DiveDeep();
@@ -332,22 +340,6 @@ void MeasureHour() {
 }
 
 } // namespace
-
-void* operator new(std::size_t size) {
-    if (t_counting)
-        ++s_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 int main(int argc, char** argv) {
     const std::string measure = argc > 1 ? argv[1] : "";

@@ -1,33 +1,9 @@
 #include "Game/Utils/EventBus/EventBus.h"
 
 #include "Support/EngineTest.h"
-
-#include <cstdlib>
-#include <new>
+#include "Support/HeapCount.h"
 
 using testing::ElementsAre;
-
-namespace {
-
-// Counts what this thread takes from the heap, for the whole test program, so that a test can show it takes nothing.
-thread_local long t_allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++t_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -136,13 +112,13 @@ TEST_F(Events, ArePublishedWithoutTakingMemory) {
     const Subscription<OnFishCaughtEvent> scoped([&tally](const OnFishCaughtEvent&) { tally.Count(); });
     const OnFishCaughtEvent caught{.fishId = std::string(40, 'f')};
 
-    const long before = t_allocations;
+    const long before = HeapCount::ThisThread();
     for (int round = 0; round < 100; ++round) {
         EventBus::Publish(OnCurrencyChangedEvent{1});
         EventBus::Publish(caught);
         EventBus::Publish(OnBagFullEvent{});
     }
-    EXPECT_EQ(t_allocations - before, 0);
+    EXPECT_EQ(HeapCount::ThisThread() - before, 0);
     EXPECT_EQ(tally.total, 100 * (1 + 1 + 40 + 1));
 }
 
