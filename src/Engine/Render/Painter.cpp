@@ -32,6 +32,13 @@ void Painter::BeginFrame(Vec2 frameSize, const Affine& worldToPixels) {
     _pictures.BeginFrame();
 }
 
+bool Painter::MakeMissingPictures() {
+    if (!_pictures.MakeGathered())
+        return false;
+    _batcher.Discard();
+    return true;
+}
+
 void Painter::BeginRenderer(const Affine& toWorld, const Look& look) {
     _batcher.EndRun();
     _look = look;

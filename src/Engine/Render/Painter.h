@@ -17,6 +17,9 @@ public:
 
     void BeginFrame(Vec2 frameSize, const Affine& worldToPixels);
     void BeginRenderer(const Affine& toWorld, const Look& look);
+    // Makes the pictures that the frame lacked, all at once. When there were any, what was drawn is forgotten, and
+    // the frame should be drawn again.
+    bool MakeMissingPictures();
     // Returns the number of draw calls.
     int EndFrame() { return _batcher.Flush(_device); }
 

@@ -1,5 +1,9 @@
 #include "Engine/Render/PictureCache.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace Engine {
 
 namespace {
@@ -17,7 +21,12 @@ constexpr std::size_t ATLAS_AHEAD = 8'000'000;
 constexpr std::size_t OWN_AHEAD = 5'000'000;
 constexpr std::size_t OWN_LIMIT = 9'000'000;
 constexpr std::size_t WORK_PER_FRAME = 300'000;
+// A picture needed at once is made at once up to this size; a larger one is made coarse until the worker has it.
+constexpr std::size_t QUICK_PIXELS = 100'000;
 constexpr std::uint64_t FRAMES_BEFORE_EVICTION = 120;
+
+// What stands in for a picture that is only noted: it draws nothing.
+const Picture BLANK;
 
 std::size_t Area(glm::ivec2 size) {
     return static_cast<std::size_t>(size.x) * size.y;
@@ -69,15 +78,65 @@ const Picture& PictureCache::Get(const Rendition& rendition) {
     if (const Picture* picture = Use(rendition))
         return *picture;
     Entry& entry = _entries[rendition];
-    for (Rendition finer = rendition; _device.IsWatched() && finer.level-- > 0;) {
-        if (const Picture* standIn = Use(finer)) {
-            if (++entry.timesMissed >= MISSES_BEFORE_ORDER)
-                Order(rendition);
-            return *standIn;
+    if (_device.IsWatched()) {
+        for (Rendition finer = rendition; finer.level-- > 0;) {
+            if (const Picture* standIn = Use(finer)) {
+                if (++entry.timesMissed >= MISSES_BEFORE_ORDER)
+                    Order(rendition);
+                return *standIn;
+            }
+        }
+        // Making a large picture would hold the frame up for longer than a frame lasts.
+        if (const Rendition quick = QuickStandIn(rendition); quick.level > rendition.level) {
+            Order(rendition);
+            if (const Picture* standIn = Use(quick))
+                return *standIn;
+            return MakeNow(quick);
         }
     }
-    Store(entry, Make(rendition));
+    return MakeNow(rendition);
+}
+
+const Picture& PictureCache::MakeNow(const Rendition& rendition) {
+    if (_gathering) {
+        if (std::ranges::find(_gathered, rendition) == _gathered.end())
+            _gathered.push_back(rendition);
+        return BLANK;
+    }
+    Store(_entries[rendition], Make(rendition));
     return *Use(rendition);
+}
+
+bool PictureCache::MakeGathered() {
+    _gathering = false;
+    if (_gathered.empty())
+        return false;
+    std::vector<std::optional<Cutout>> made(_gathered.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index; (index = next++) < _gathered.size();)
+            made[index].emplace(Make(_gathered[index]));
+    };
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, _gathered.size());
+    std::vector<std::future<void>> working;
+    for (std::size_t helper = 1; helper < threads; ++helper)
+        working.push_back(std::async(std::launch::async, work));
+    work();
+    for (std::future<void>& helper : working)
+        helper.get();
+    // In the order in which they were asked for, so that the atlas is laid out as in any other run.
+    for (std::size_t index = 0; index < _gathered.size(); ++index)
+        Store(_entries[_gathered[index]], *made[index]);
+    _gathered.clear();
+    return true;
+}
+
+// The finest rendition that is quick to make, up to the coarsest there is.
+Rendition PictureCache::QuickStandIn(const Rendition& rendition) const {
+    Rendition quick = rendition;
+    while (quick.level < COARSEST_LEVEL && Area(SizeOf(quick)) > Scaled(QUICK_PIXELS))
+        ++quick.level;
+    return quick;
 }
 
 const Picture* PictureCache::GetSoon(const Rendition& rendition) {
@@ -104,6 +163,7 @@ void PictureCache::Store(Entry& entry, const Cutout& cutout) {
 }
 
 void PictureCache::BeginFrame() {
+    _gathering = true;
     // The first frame does nothing that it can do without.
     if (_frame++ > 0 && _device.IsWatched()) {
         TakeDeliveries();

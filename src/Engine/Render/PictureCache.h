@@ -27,10 +27,17 @@ public:
     PictureCache(GraphicsDevice& device, Atlas& atlas, float scale);
 
     // Takes in a frame's share of the work done ahead. Pictures stay valid until the next call.
+    //
+    // Until MakeGathered, a picture that has to be made at once is only noted, and one that draws nothing stands
+    // in for it: the frame's pictures are then made side by side, and the frame drawn again.
     void BeginFrame();
+    // Makes the noted pictures, and says whether there were any. From then on, until the next frame, whatever is
+    // missing is made when it is asked for.
+    bool MakeGathered();
 
     Rendition RenditionFor(const SpriteAsset& asset, Finish finish, float pixelsPerDrawingPixel) const;
-    // Makes the picture now, unless it or a finer one is there.
+    // Makes the picture now, unless it or a finer one is there. While somebody watches, a large one is made coarse
+    // now and whole on the other thread, and the coarse one stands in until then.
     const Picture& Get(const Rendition& rendition);
     // Null while the picture is still being made.
     const Picture* GetSoon(const Rendition& rendition);
@@ -55,7 +62,9 @@ private:
     };
 
     glm::ivec2 SizeOf(const Rendition& rendition) const;
+    Rendition QuickStandIn(const Rendition& rendition) const;
     Cutout Make(const Rendition& rendition) const;
+    const Picture& MakeNow(const Rendition& rendition);
     const Picture* Use(const Rendition& rendition);
     void Store(Entry& entry, const Cutout& cutout);
     void Order(const Rendition& rendition);
@@ -73,6 +82,8 @@ private:
     std::size_t _spritesSeen = 0;
     std::unordered_map<Rendition, Entry, Hash> _entries;
     std::deque<Rendition> _orders;
+    bool _gathering = false;
+    std::vector<Rendition> _gathered;
     // Last, so that the work ends before anything that it reads goes.
     std::future<std::vector<Delivery>> _work;
 };

@@ -42,7 +42,16 @@ void Stage::Draw(const Object& root) {
 
     const Rect view = Camera::MainView();
     const Rect nearby = Rect::Around(view.Center(), view.Size() * (1 + 2 * LOOK_AHEAD));
-    for (const DrawList::Item& item : _list.Collect(root, nearby)) {
+    const std::span<const DrawList::Item> items = _list.Collect(root, nearby);
+    DrawItems(painter, items, view);
+    // Pictures that it had to make are made side by side, rather than one after another.
+    if (painter.MakeMissingPictures())
+        DrawItems(painter, items, view);
+    _drawCalls = painter.EndFrame();
+}
+
+void Stage::DrawItems(Painter& painter, std::span<const DrawList::Item> items, const Rect& view) {
+    for (const DrawList::Item& item : items) {
         if (item.renderer->color.a * item.look.tint.a <= 0)
             continue;
         painter.BeginRenderer(item.renderer->Host().ToWorld(), item.look);
@@ -51,7 +60,6 @@ void Stage::Draw(const Object& root) {
         else
             item.renderer->Anticipate(painter);
     }
-    _drawCalls = painter.EndFrame();
 }
 
 } // namespace Engine

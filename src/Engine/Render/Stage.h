@@ -23,6 +23,7 @@ public:
 
 private:
     Painter& PainterFor(Vec2 frameSize);
+    void DrawItems(Painter& painter, std::span<const DrawList::Item> items, const Rect& view);
 
     GraphicsDevice& _device;
     DrawList _list;

@@ -1,6 +1,7 @@
 #include "Support/DrawingTest.h"
 
 using namespace Engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -118,6 +119,35 @@ TEST_F(Drawing, MakesLoadedPicturesAheadOnAnotherThreadWhileWatched) {
     Draw();
     EXPECT_THAT(graphics.ColorAt(MIDDLE), IsColor(0.5, 0.5, 0));
     EXPECT_THAT(graphics.RasterizedSoFar(), ElementsAre(Field(&Rasterized::onMainThread, false)));
+}
+
+TEST_F(Drawing, MakesEachMissingPictureOnceAndShowsItInTheSameFrame) {
+    const Sprite fish = MakeSprite("fish", 100, 100);
+    for (const float x : {-3.0f, 0.0f, 3.0f})
+        Spawn<SpriteRenderer>(fish).Host().SetPosition({x, 0});
+    Spawn<SpriteRenderer>(MakeSprite("rock", 100, 100)).Host().SetPosition({0, 3});
+    Draw();
+    EXPECT_EQ(graphics.RasterizedSoFar().size(), 2);
+    for (const Vec2& at : {Vec2{-3, 0}, {0, 0}, {3, 0}, {0, 3}})
+        EXPECT_THAT(graphics.ColorAt(camera->WorldToScreen(at)), IsColor(0.5, 0.5, 0)) << at.x << ", " << at.y;
+}
+
+TEST_F(Drawing, WhileWatchedALargePictureShowsCoarseUntilTheWholeOneIsMadeOnAnotherThread) {
+    graphics.watched = true;
+    Spawn<SpriteRenderer>(MakeSprite("deck", 1600, 1000));
+    Draw();
+    const auto width = [](int pixels) { return Field(&Rasterized::width, pixels); };
+    EXPECT_THAT(graphics.RasterizedSoFar(), ElementsAre(width(400)));
+    EXPECT_THAT(graphics.ColorAt(MIDDLE), IsColor(0.5, 0.5, 0));
+
+    // The whole one is taken in at the start of the frame after it is made.
+    for (int after = 0; after<2; after += graphics.RasterizedSoFar().size()> 1 ? 1 : 0) {
+        Draw();
+        ASSERT_THAT(graphics.ColorAt(MIDDLE), IsColor(0.5, 0.5, 0));
+    }
+    EXPECT_GE(graphics.TexturePixels(), 1600 * 1000);
+    EXPECT_THAT(graphics.RasterizedSoFar(),
+                ElementsAre(width(400), AllOf(width(1600), Field(&Rasterized::onMainThread, false))));
 }
 
 TEST_F(Drawing, LetsGoOfTheLargePicturesLongestUnused) {
