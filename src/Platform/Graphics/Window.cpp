@@ -75,10 +75,8 @@ void Window::Open() {
     if (!_renderer)
         throw FatalError(fmt::format("Cannot open a window with OpenGL: {}", SDL_GetError()));
 
-    if (!IsHeadless()) {
+    if (!IsHeadless())
         SDL_SetWindowMinimumSize(_window.get(), SMALLEST_SIDE, SMALLEST_SIDE);
-        SDL_SetWindowIcon(_window.get(), LoadSvg(_settings.icon, ICON_SIZE, ICON_SIZE).get());
-    }
 }
 
 SDL_Renderer* Window::Renderer() {
@@ -138,6 +136,9 @@ Vec2 Window::Clear(Engine::Color background) {
 
 void Window::Present() {
     SDL_RenderPresent(Renderer());
+    // Making the icon waits until the first frame is shown, which it would only hold up.
+    if (!IsHeadless() && !std::exchange(_hasIcon, true))
+        SDL_SetWindowIcon(_window.get(), LoadSvg(_settings.icon, ICON_SIZE, ICON_SIZE).get());
 }
 
 void Window::SavePng(const std::filesystem::path& file) {

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     bool _verticalSync = false;
+    bool _hasIcon = false;
 };
 
 } // namespace Platform
