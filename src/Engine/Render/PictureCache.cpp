@@ -17,13 +17,15 @@ constexpr int MISSES_BEFORE_ORDER = 12;
 
 // In pixels of four bytes, at scale 1.
 constexpr std::size_t LARGEST_IN_ATLAS = 180'000;
-constexpr std::size_t ATLAS_AHEAD = 8'000'000;
-constexpr std::size_t OWN_AHEAD = 5'000'000;
+constexpr std::size_t ATLAS_AHEAD = 4'000'000;
+constexpr std::size_t OWN_AHEAD = 3'000'000;
 constexpr std::size_t OWN_LIMIT = 9'000'000;
 constexpr std::size_t WORK_PER_FRAME = 300'000;
 // A picture needed at once is made at once up to this size; a larger one is made coarse until the worker has it.
 constexpr std::size_t QUICK_PIXELS = 100'000;
 constexpr std::uint64_t FRAMES_BEFORE_EVICTION = 120;
+// Threads that make a frame's missing pictures together. Each holds on to memory of its own.
+constexpr std::size_t MAKERS = 4;
 
 // What stands in for a picture that is only noted: it draws nothing.
 const Picture BLANK;
@@ -91,6 +93,7 @@ const Picture& PictureCache::Get(const Rendition& rendition) {
             Order(rendition);
             if (const Picture* standIn = Use(quick))
                 return *standIn;
+            _entries[quick].standIn = true;
             return MakeNow(quick);
         }
     }
@@ -117,7 +120,8 @@ bool PictureCache::MakeGathered() {
         for (std::size_t index; (index = next++) < _gathered.size();)
             made[index].emplace(Make(_gathered[index]));
     };
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, _gathered.size());
+    const std::size_t threads =
+        std::min(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MAKERS), _gathered.size());
     std::vector<std::future<void>> working;
     for (std::size_t helper = 1; helper < threads; ++helper)
         working.push_back(std::async(std::launch::async, work));
@@ -152,7 +156,7 @@ const Picture* PictureCache::GetSoon(const Rendition& rendition) {
 void PictureCache::Store(Entry& entry, const Cutout& cutout) {
     const glm::ivec2 size{cutout.bitmap.width, cutout.bitmap.height};
     entry.lastUse = _frame;
-    if (Area(size) <= Scaled(LARGEST_IN_ATLAS) && std::max(size.x, size.y) <= Atlas::PAGE_SIZE) {
+    if (!entry.standIn && Area(size) <= Scaled(LARGEST_IN_ATLAS) && std::max(size.x, size.y) <= Atlas::PAGE_SIZE) {
         entry.picture = _atlas.Add(cutout);
         return;
     }
@@ -214,9 +218,20 @@ void PictureCache::StartWork() {
 void PictureCache::TakeDeliveries() {
     if (!_work.valid() || _work.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
-    for (const Delivery& delivery : _work.get())
+    for (const Delivery& delivery : _work.get()) {
         if (Entry& entry = _entries[delivery.rendition]; !entry.picture)
             Store(entry, delivery.cutout);
+        ReleaseStandIns(delivery.rendition);
+    }
+}
+
+void PictureCache::ReleaseStandIns(Rendition rendition) {
+    while (rendition.level++ < COARSEST_LEVEL) {
+        if (const auto found = _entries.find(rendition); found != _entries.end() && found->second.standIn) {
+            _ownPixels -= found->second.ownPixels;
+            _entries.erase(found);
+        }
+    }
 }
 
 void PictureCache::Evict() {

@@ -50,6 +50,8 @@ private:
         std::uint64_t lastUse = 0;
         int timesMissed = 0;
         bool ordered = false;
+        // A coarse picture that stands in until the whole one is made. Its texture is its own, and goes then.
+        bool standIn = false;
     };
 
     struct Hash {
@@ -67,6 +69,7 @@ private:
     const Picture& MakeNow(const Rendition& rendition);
     const Picture* Use(const Rendition& rendition);
     void Store(Entry& entry, const Cutout& cutout);
+    void ReleaseStandIns(Rendition rendition);
     void Order(const Rendition& rendition);
     void OrderAhead();
     void StartWork();
