@@ -7,12 +7,17 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 namespace Platform {
 
 using namespace Engine;
 
 namespace {
+
+// Pictures are made in large blocks that live only until they are in a texture. Blocks from this size on go back to
+// the system when they are freed, instead of staying in the heap of the thread that made them.
+constexpr int LARGE_BLOCK = 256 * 1024;
 
 // Software OpenGL fills about a fifth faster from this order of the channels than from that of a Bitmap.
 constexpr SDL_PixelFormatEnum TEXTURE_FORMAT = SDL_PIXELFORMAT_BGRA32;
@@ -51,7 +56,9 @@ SDL_BlendMode ModeOf(Blend blend) {
 } // namespace
 
 WindowGraphics::WindowGraphics(Window& window, const std::filesystem::path& typeface)
-    : _window(window), _typeface(std::make_unique<Typeface>(typeface)) {}
+    : _window(window), _typeface(std::make_unique<Typeface>(typeface)) {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+}
 
 WindowGraphics::~WindowGraphics() = default;
 
