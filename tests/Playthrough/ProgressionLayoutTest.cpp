@@ -183,6 +183,45 @@ TEST_P(ProgressionLayout, EveryPopupLiesOnScreenAndClearOfTheAds) {
     Look("Disconnect_Popup");
 }
 
+// The camera follows the cook along the deck, and the boat tilts and rocks, so the stations' signs and the customer's
+// order pass the screen's edges. None of them lies under a menu button while it is wholly in view; cut by the edge,
+// it is not there to be read anyway.
+TEST_P(ProgressionLayout, TheDeckSignsAndTheOrderPassClearOfTheMenu) {
+    LaunchToDeck();
+    const Rect screen{{}, GetParam()};
+    std::vector<const Object*> menu;
+    for (const Object* object : Sight::ActiveObjects())
+        if (Sight::PathOf(*object).starts_with("UI/Popups/Main_Popup/") && object->Find<Button>())
+            menu.push_back(object);
+    ASSERT_EQ(menu.size(), 6U);
+    const auto expectClear = [&](std::string_view where) {
+        for (const char* sign :
+             {"labelFishing/picture", "labelCooking/picture", "labelFeeding/picture", "bubbleCanvas/speech"}) {
+            const Rect box = Sight::BoxOf(Get(sign));
+            if (box.United(screen) != screen)
+                continue;
+            for (const Object* button : menu)
+                EXPECT_FALSE(Covers(box, Sight::BoxOf(*button)))
+                    << sign << " lies under " << button->Name() << " " << where;
+        }
+    };
+
+    for (const float way : {-1.0f, 1.0f}) {
+        const std::string_view end = way < 0 ? "fishing-end" : "serving-end";
+        for (int frame = 0; frame < 240; ++frame) {
+            Moves::Steer(*this, {way, 0});
+            if (frame % 6 == 0)
+                expectClear(fmt::format("on the way to the {}", end));
+        }
+        Release();
+        Shot(end);
+        for (int look = 0; look < 20; ++look) {
+            Wait(0.25f);
+            expectClear(fmt::format("at the {}", end));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ProgressionLayout,
                          testing::Values(Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{2048, 1536}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });

@@ -159,6 +159,29 @@ TEST_P(TutorialFrom, AnEmptyFolderToTheDailyReward) {
     EXPECT_THAT(TutorialLog(), testing::ElementsAreArray(lines));
 }
 
+// The connection drops and returns while the hand points at the joystick: the banner comes back only if the lesson
+// showed it, and the lesson goes on.
+TEST_P(TutorialFrom, ALostConnectionBringsBackOnlyTheBannerTheLessonShows) {
+    const Start start = GetParam();
+    AllowAdsInOnboarding(start.adsInOnboarding);
+    Launch();
+    Moves::WatchOpening(*this, start.acceptConsent);
+    const bool banner = start.acceptConsent && start.adsInOnboarding;
+    ASSERT_EQ(Find("AdBanner") != nullptr, banner);
+    SetNetwork(false);
+    Wait(2.1f);
+    ASSERT_TRUE(IsOpen("Disconnect_Popup"));
+    EXPECT_FALSE(Find("AdBanner"));
+    SetNetwork(true);
+    TapWhenReady("Disconnect_Popup/reconnectButton");
+    WaitUntil([this] { return !IsOpen("Disconnect_Popup"); });
+    Wait(1);
+    Shot("reconnected");
+    EXPECT_EQ(Find("AdBanner") != nullptr, banner);
+    Moves::LearnFishing(*this);
+    EXPECT_EQ(Find("AdBanner") != nullptr, banner);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TutorialFrom,
                          testing::Values(Start{true, false}, Start{true, true}, Start{false, false},
                                          Start{false, true}),

@@ -7,8 +7,8 @@ namespace Hud {
 
 constexpr float COUNTERS_Y = -70;
 
-// The middle of the collection button, where a new fish flies to.
-inline const Skin::Spot COLLECTION_BUTTON{-95, -488, Anchor::TOP_RIGHT};
+// The middle of the collection button, where a new fish flies to: in the lower right corner, under the customer.
+inline const Skin::Spot COLLECTION_BUTTON{-85, 238, Anchor::BOTTOM_RIGHT};
 // The middle of the quest card's first line, where the quest's board flies from.
 inline const Skin::Spot QUEST_CARD{660, -178, Anchor::TOP_LEFT};
 

@@ -1,5 +1,6 @@
 #include "Game/UI/Popups/Disconnect_Popup.h"
 
+#include "Game/Gameplay/AdPolicy.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/UI/UIManager.h"
 #include "TessalySDK/Mediation/MediationManager.h"
@@ -25,7 +26,8 @@ void Disconnect_Popup::SetShown(bool isShown) {
     if (GameManager::Instance)
         GameManager::Instance->IsShowDisconnect = isShown;
     SetChecking(false);
-    MediationManager::Instance()->ShowBanner(!isShown);
+    // The banner comes back where the player gets one: during the tutorial only if the remote switch allows it.
+    MediationManager::Instance()->ShowBanner(!isShown && AdPolicy::AdsAllowed());
     ViewCanvas().layer = isShown ? SortingLayer::UI : SortingLayer::Default;
 }
 

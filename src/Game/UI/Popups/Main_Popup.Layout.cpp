@@ -13,20 +13,24 @@ Button& MenuButton(Object& parent, std::string name, std::string_view picture, s
     return button;
 }
 
-// The column at the right edge, counted from the collection button.
-Skin::Spot RowsBelowCollection(float rows) {
-    return {Hud::COLLECTION_BUTTON.x, Hud::COLLECTION_BUTTON.y - rows * ROW_HEIGHT, Hud::COLLECTION_BUTTON.anchor};
+Skin::Spot RowBelowCollection() {
+    return {Hud::COLLECTION_BUTTON.x, Hud::COLLECTION_BUTTON.y - ROW_HEIGHT, Hud::COLLECTION_BUTTON.anchor};
 }
 } // namespace
 
 void Main_Popup::BuildLayout() {
     Object& area = Hud::SafeLayer(Host());
-    _btnShop = MenuButton(area, "btnShop", "ui/menu_shop", "Shop", {95, -205, Anchor::TOP_LEFT});
-    _btnDaily = MenuButton(area, "btnDaily", "ui/menu_daily", "Daily", {245, -205, Anchor::TOP_LEFT});
-    _btnSetting = MenuButton(area, "btnSetting", "ui/menu_settings", "Settings", RowsBelowCollection(-2));
-    _btnMap = MenuButton(area, "btnMap", "ui/menu_map", "Map", RowsBelowCollection(-1));
+    // Clear of the signs on the boat and of the customer's order, which pass the screen's edges as the camera follows
+    // the cook: the fishing sign rises into the top left corner when the boat tilts towards the serving hatch, and a
+    // squarer screen shows everything larger. Shop and daily sit below that sign, settings and map in the sky after
+    // the counters, collection and upgrade in the corner under the customer. Each is anchored at the side it slides
+    // out to while fishing, or at the middle, from which the slide is measured.
+    _btnShop = MenuButton(area, "btnShop", "ui/menu_shop", "Shop", {95, 580, Anchor::BOTTOM_LEFT});
+    _btnDaily = MenuButton(area, "btnDaily", "ui/menu_daily", "Daily", {245, 580, Anchor::BOTTOM_LEFT});
+    _btnSetting = MenuButton(area, "btnSetting", "ui/menu_settings", "Settings", {51, -72, Anchor::TOP});
+    _btnMap = MenuButton(area, "btnMap", "ui/menu_map", "Map", {203, -72, Anchor::TOP});
     _btnCollection = MenuButton(area, "btnCollection", "ui/menu_collection", "Collection", Hud::COLLECTION_BUTTON);
-    _btnUpgrade = MenuButton(area, "btnUpgrade", "ui/menu_upgrade", "Upgrade", RowsBelowCollection(1));
+    _btnUpgrade = MenuButton(area, "btnUpgrade", "ui/menu_upgrade", "Upgrade", RowBelowCollection());
 
     _notiDaily = Skin::Badge(_btnDaily, "notiDaily");
     _notiCollection = Skin::Badge(_btnCollection, "notiCollection");

@@ -5,7 +5,8 @@
 #include "Game/UI/Items/UI_Joystick.h"
 
 namespace {
-const Skin::Spot ACTION_BUTTON{-230, 200, Anchor::BOTTOM_RIGHT};
+// Left of the menu buttons in the corner.
+const Skin::Spot ACTION_BUTTON{-330, 200, Anchor::BOTTOM_RIGHT};
 const Skin::Spot HINT_ON_BUTTON{45, 50};
 const Skin::Spot STICK{250, 190, Anchor::BOTTOM_LEFT};
 // Far larger than the stick, so that a thumb finds it without looking.
@@ -44,7 +45,7 @@ void Gameplay_Screen::BuildLayout() {
 
     _fishingUIContainer = Skin::Layer(area, "fishingUIContainer");
     _imgLineBar = Skin::ProgressBar(_fishingUIContainer, "imgLineBar", Skin::BarColor::Gold,
-                                    {-620, 100, Anchor::BOTTOM_RIGHT}, {480, 52});
+                                    {-720, 100, Anchor::BOTTOM_RIGHT}, {480, 52});
     Skin::Picture(_imgLineBar->Host().Parent(), "reel", "ui/icon_line", {-10, 6, Anchor::LEFT}, {100, 100});
     _btnRetract = ActionButton(*_fishingUIContainer, "btnRetract", "ui/button_retract", "Reel in");
 
