@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -14,10 +15,10 @@ thread_local bool t_tracing = false;
 void Trace(std::size_t size) {
     // Finding the frames may itself allocate; that is not the caller's.
     t_tracing = false;
-    void* frames[32];
-    const int count = backtrace(frames, 32);
+    std::array<void*, 32> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
     std::fprintf(stderr, "allocation of %zu bytes:\n", size);
-    backtrace_symbols_fd(frames + 1, count - 1, 2);
+    backtrace_symbols_fd(frames.data() + 1, count - 1, 2);
     t_tracing = true;
 }
 

@@ -140,12 +140,12 @@ TEST_F(Drawing, WhileWatchedALargePictureShowsCoarseUntilTheWholeOneIsMadeOnAnot
     EXPECT_THAT(graphics.RasterizedSoFar(), ElementsAre(width(400)));
     EXPECT_THAT(graphics.ColorAt(MIDDLE), IsColor(0.5, 0.5, 0));
 
-    while (graphics.TexturePixels() < 1600 * 1000) {
+    while (graphics.TexturePixels() < 1'600'000) {
         Draw();
         ASSERT_THAT(graphics.ColorAt(MIDDLE), IsColor(0.5, 0.5, 0));
     }
     // The coarse one's texture went when the whole one came.
-    EXPECT_LT(graphics.TexturePixels(), 1600 * 1000 + 400 * 250);
+    EXPECT_LT(graphics.TexturePixels(), 1'600'000 + 400 * 250);
     EXPECT_THAT(graphics.RasterizedSoFar(),
                 ElementsAre(width(400), AllOf(width(1600), Field(&Rasterized::onMainThread, false))));
 }
