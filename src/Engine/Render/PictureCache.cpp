@@ -79,11 +79,10 @@ const Picture* PictureCache::Use(const Rendition& rendition) {
 const Picture& PictureCache::Get(const Rendition& rendition) {
     if (const Picture* picture = Use(rendition))
         return *picture;
-    Entry& entry = _entries[rendition];
     if (_device.IsWatched()) {
         for (Rendition finer = rendition; finer.level-- > 0;) {
             if (const Picture* standIn = Use(finer)) {
-                if (++entry.timesMissed >= MISSES_BEFORE_ORDER)
+                if (++_entries[rendition].timesMissed >= MISSES_BEFORE_ORDER)
                     Order(rendition);
                 return *standIn;
             }
