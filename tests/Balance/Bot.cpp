@@ -340,17 +340,21 @@ void BalanceBot::Fish() {
     Moves::Dive(_game);
     float cable = CABLE.at(static_cast<std::size_t>(Player().Level(UpgradeType::Line) - 1));
     // On the way down to the deepest zone within reach of a fish that it is after, the hook passes the others by.
+    std::vector<const FishSpawner::SpawnZone*> deepestFirst;
+    for (const FishSpawner::SpawnZone& zone : FishSpawner::Instance->Zones())
+        deepestFirst.push_back(&zone);
+    std::ranges::stable_sort(deepestFirst, std::greater<>(), &FishSpawner::SpawnZone::minDepth);
     SeaChart chart;
     const FishSpawner::SpawnZone* wantedZone = nullptr;
-    for (const FishSpawner::SpawnZone& zone : FishSpawner::Instance->Zones())
-        if ((!wantedZone || zone.minDepth > wantedZone->minDepth) &&
-            std::ranges::any_of(zone.possibleFish, [](const FishData* fish) { return IsWanted(*fish); })) {
-            chart.Aim([&](Vec2 place) { return zone.Area().Contains(place); });
-            if (chart.WayFrom(HookPosition()) + SPARE_CABLE < cable)
-                wantedZone = &zone;
+    for (const FishSpawner::SpawnZone* zone : deepestFirst) {
+        if (std::ranges::none_of(zone->possibleFish, [](const FishData* fish) { return IsWanted(*fish); }))
+            continue;
+        chart.Aim([&](Vec2 place) { return zone->Area().Contains(place); });
+        if (chart.WayFrom(HookPosition()) + SPARE_CABLE < cable) {
+            wantedZone = zone;
+            break;
         }
-    if (wantedZone)
-        chart.Aim([&](Vec2 place) { return wantedZone->Area().Contains(place); });
+    }
     // Chests sit on rocks, so the hook follows a charted way to one rather than a straight line.
     SeaChart toChest = chart;
     const Object* chartedChest = nullptr;
