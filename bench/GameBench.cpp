@@ -1,7 +1,8 @@
 // Measures of the whole game, each printed as "name value unit". scripts/bench runs them beside their baselines.
 //   pearl-bench launch       first frame in a window since PEARL_BENCH_START_NS, the longest frame of the loading,
 //                            and the peak memory
-//   pearl-bench cycle        peak memory over a cycle of play in a window (dive, catch, cook, serve)
+//   pearl-bench cycle        peak memory over a cycle of play in a window (dive, catch, cook, serve), and its
+//                            longest frame
 //   pearl-bench hour         memory after each cycle of play, for an hour of game time
 //   pearl-bench logic        a frame's logic on the busiest dive, beside a bare physics step of as many bodies
 //   pearl-bench sleeping     the same dive, plain and with ten times as many fish asleep beyond its reach
@@ -319,8 +320,10 @@ void MeasureLaunch() {
 void MeasureCycle() {
     Game game(true);
     game.Start();
+    game.TakeLongestFrame();
     game.PlayCycle();
     Print("peak-memory-cycle", PeakMegabytes(), "MB");
+    Print("longest-frame-cycle", game.TakeLongestFrame().count(), "ms");
 }
 
 void MeasureHour() {

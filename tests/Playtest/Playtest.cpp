@@ -167,6 +167,7 @@ Application& Playtest::Running() {
 }
 
 void Playtest::Step() {
+    const auto start = std::chrono::steady_clock::now();
     _clock.Advance(std::chrono::duration<double>(FRAME));
     Running().Runtime().Step(FRAME);
     if (Running().Runtime().IsQuitRequested()) {
@@ -174,6 +175,8 @@ void Playtest::Step() {
     } else if (settings.windowed) {
         Running().Runtime().Draw();
         Running().Window().Present();
+        _longestFrame = std::max<std::chrono::duration<double, std::milli>>(_longestFrame,
+                                                                            std::chrono::steady_clock::now() - start);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Game/Utils/Prelude.h"
 #include "Support/FakeDevice.h"
 
+#include <chrono>
 #include <optional>
 #include <source_location>
 #include <stdexcept>
@@ -96,6 +97,9 @@ public:
     std::vector<std::string> Popups() const;
     bool IsOpen(std::string_view popup) const;
     void SaveShot(const std::filesystem::path& file);
+    // In a window: the longest that one frame has taken in real time, drawing and showing included, since the last
+    // call.
+    std::chrono::duration<double, std::milli> TakeLongestFrame() { return std::exchange(_longestFrame, {}); }
 
     // Throws PlaytestError when the game is not running.
     Application& Running();
@@ -123,4 +127,5 @@ private:
     std::optional<Application> _application;
     Vec2 _pointer;
     bool _inBackground = false;
+    std::chrono::duration<double, std::milli> _longestFrame{};
 };

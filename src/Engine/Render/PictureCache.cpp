@@ -17,7 +17,9 @@ constexpr int MISSES_BEFORE_ORDER = 12;
 
 // In pixels of four bytes, at scale 1.
 constexpr std::size_t LARGEST_IN_ATLAS = 180'000;
-constexpr std::size_t ATLAS_AHEAD = 4'000'000;
+// Work ahead stays within about a page of the atlas. The atlas keeps all that it is given, and each page more holds
+// 9 MB; what is not made ahead is made when it is first drawn, which costs that frame a few milliseconds.
+constexpr std::size_t ATLAS_AHEAD = 2'000'000;
 constexpr std::size_t OWN_AHEAD = 3'000'000;
 constexpr std::size_t OWN_LIMIT = 9'000'000;
 constexpr std::size_t WORK_PER_FRAME = 300'000;
