@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <thread>
 
 namespace Engine {
@@ -115,11 +116,16 @@ bool PictureCache::MakeGathered() {
     _gathering = false;
     if (_gathered.empty())
         return false;
+    // The costliest first, so that no thread is left with one of them at the end.
+    std::vector<std::size_t> costliestFirst(_gathered.size());
+    std::iota(costliestFirst.begin(), costliestFirst.end(), 0);
+    std::ranges::stable_sort(costliestFirst, std::ranges::greater(),
+                             [&](std::size_t index) { return _gathered[index].asset->bytes; });
     std::vector<std::optional<Cutout>> made(_gathered.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t index; (index = next++) < _gathered.size();)
-            made[index].emplace(Make(_gathered[index]));
+        for (std::size_t taken; (taken = next++) < _gathered.size();)
+            made[costliestFirst[taken]].emplace(Make(_gathered[costliestFirst[taken]]));
     };
     const std::size_t threads =
         std::min(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MAKERS), _gathered.size());

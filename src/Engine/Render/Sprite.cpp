@@ -132,6 +132,9 @@ SpriteAsset ReadAsset(std::string_view key) {
 
     SpriteAsset asset{std::string(key), Assets::PathOf(fmt::format("art/{}.svg", key)), s_library->assets.size()};
     const SvgRoot root(key, asset.file);
+    std::error_code unknown;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(asset.file, unknown); !unknown)
+        asset.bytes = bytes;
     asset.size = {root.Positive("width", LONGEST_SIDE), root.Positive("height", LONGEST_SIDE)};
     root.Numbers("viewBox", 4);
     if (root.Has("data-density"))

@@ -17,6 +17,8 @@ struct SpriteAsset {
     std::filesystem::path file;
     // Its place among All.
     std::size_t index = 0;
+    // The length of the file, which is most of what a picture of it costs to make.
+    std::uintmax_t bytes = 0;
     Vec2 size;
     Vec2 pivot;
     float density = 1;
