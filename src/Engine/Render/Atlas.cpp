@@ -25,15 +25,23 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(int width, int height) {
     return best;
 }
 
-Picture Atlas::Add(const Cutout& cutout) {
+Picture Atlas::Place(const Cutout& cutout, Page& page, glm::ivec2 corner) {
     _usedPixels += cutout.bitmap.pixels.size();
-    for (std::size_t index = 0;; ++index) {
-        if (index == _pages.size())
-            _pages.push_back({_device.CreateTexture(PAGE_SIZE, PAGE_SIZE)});
-        Page& page = _pages[index];
+    return cutout.WriteTo(*page.texture, glm::ivec2(PAGE_SIZE), corner);
+}
+
+std::optional<Picture> Atlas::AddToOpenPages(const Cutout& cutout) {
+    for (Page& page : _pages)
         if (const auto corner = page.Reserve(cutout.bitmap.width, cutout.bitmap.height))
-            return cutout.WriteTo(*page.texture, glm::ivec2(PAGE_SIZE), *corner);
-    }
+            return Place(cutout, page, *corner);
+    return std::nullopt;
+}
+
+Picture Atlas::Add(const Cutout& cutout) {
+    if (auto picture = AddToOpenPages(cutout))
+        return *picture;
+    Page& page = _pages.emplace_back(Page{_device.CreateTexture(PAGE_SIZE, PAGE_SIZE)});
+    return Place(cutout, page, page.Reserve(cutout.bitmap.width, cutout.bitmap.height).value());
 }
 
 const Picture& Atlas::White() {

@@ -18,8 +18,10 @@ public:
 
     explicit Atlas(GraphicsDevice& device) : _device(device) {}
 
-    // The cutout must fit on a page.
+    // The cutout must fit on a page. A page is opened when none has room for it.
     Picture Add(const Cutout& cutout);
+    // Null when no page has room for the cutout.
+    std::optional<Picture> AddToOpenPages(const Cutout& cutout);
     // A plain white picture, for solid shapes.
     const Picture& White();
     std::size_t UsedPixels() const { return _usedPixels; }
@@ -35,6 +37,8 @@ private:
 
         std::optional<glm::ivec2> Reserve(int width, int height);
     };
+
+    Picture Place(const Cutout& cutout, Page& page, glm::ivec2 corner);
 
     GraphicsDevice& _device;
     std::vector<Page> _pages;

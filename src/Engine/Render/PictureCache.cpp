@@ -18,6 +18,9 @@ constexpr int MISSES_BEFORE_ORDER = 12;
 
 // In pixels of four bytes, at scale 1.
 constexpr std::size_t LARGEST_IN_ATLAS = 180'000;
+// A picture larger than this that finds no room on the atlas's pages gets a texture of its own: a new page would
+// hold 9 MB for little more than that picture.
+constexpr std::size_t OPENS_A_PAGE = 40'000;
 // Work ahead stays within about a page of the atlas. The atlas keeps all that it is given, and each page more holds
 // 9 MB; what is not made ahead is made when it is first drawn, which costs that frame a few milliseconds.
 constexpr std::size_t ATLAS_AHEAD = 2'000'000;
@@ -164,8 +167,9 @@ void PictureCache::Store(Entry& entry, const Cutout& cutout) {
     const glm::ivec2 size{cutout.bitmap.width, cutout.bitmap.height};
     entry.lastUse = _frame;
     if (!entry.standIn && Area(size) <= Scaled(LARGEST_IN_ATLAS) && std::max(size.x, size.y) <= Atlas::PAGE_SIZE) {
-        entry.picture = _atlas.Add(cutout);
-        return;
+        entry.picture = Area(size) <= Scaled(OPENS_A_PAGE) ? _atlas.Add(cutout) : _atlas.AddToOpenPages(cutout);
+        if (entry.picture)
+            return;
     }
     entry.ownTexture = _device.CreateTexture(size.x, size.y);
     entry.picture = cutout.WriteTo(*entry.ownTexture, size, {});

@@ -132,6 +132,24 @@ TEST_F(Drawing, MakesEachMissingPictureOnceAndShowsItInTheSameFrame) {
         EXPECT_THAT(graphics.ColorAt(camera->WorldToScreen(at)), IsColor(0.5, 0.5, 0)) << at.x << ", " << at.y;
 }
 
+TEST_F(Drawing, ALargePictureThatFindsNoRoomInTheAtlasGetsATextureOfItsOwnRatherThanANewPage) {
+    const auto show = [&](const std::string& key, int side) {
+        auto& renderer = Spawn<SpriteRenderer>(MakeSprite(key, side, side));
+        Draw();
+        renderer.Host().SetActive(false);
+    };
+    // With its edge, each takes an eighth of a page's width and height.
+    for (int tile = 0; tile < 64; ++tile)
+        show("tile" + std::to_string(tile), 190);
+    const std::size_t page = graphics.TexturePixels();
+    ASSERT_EQ(page, 1536 * 1536);
+
+    show("large", 380);
+    EXPECT_EQ(graphics.TexturePixels(), page + 382 * 382);
+    show("small", 100);
+    EXPECT_EQ(graphics.TexturePixels(), 2 * page + 382 * 382);
+}
+
 TEST_F(Drawing, WhileWatchedALargePictureShowsCoarseUntilTheWholeOneIsMadeOnAnotherThread) {
     graphics.watched = true;
     Spawn<SpriteRenderer>(MakeSprite("deck", 1600, 1000));
