@@ -56,7 +56,8 @@ SDL_BlendMode ModeOf(Blend blend) {
 } // namespace
 
 WindowGraphics::WindowGraphics(Window& window, const std::filesystem::path& typeface)
-    : _window(window), _typeface(std::make_unique<Typeface>(typeface)) {
+    : _window(window), _typeface(std::make_unique<Typeface>(typeface)),
+      _pictureFormat(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_FreeFormat) {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
 }
 

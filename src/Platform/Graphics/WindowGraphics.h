@@ -2,6 +2,8 @@
 
 #include "Engine/Render/GraphicsDevice.h"
 
+struct SDL_PixelFormat;
+
 namespace Platform {
 
 class Typeface;
@@ -29,6 +31,9 @@ public:
 private:
     Window& _window;
     std::unique_ptr<Typeface> _typeface;
+    // The pictures' pixel format, which the surfaces of all threads share and count. Held from the start, it is made
+    // before any thread that makes pictures, and never goes with one of their surfaces.
+    std::unique_ptr<SDL_PixelFormat, void (*)(SDL_PixelFormat*)> _pictureFormat;
 };
 
 } // namespace Platform
