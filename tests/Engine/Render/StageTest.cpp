@@ -142,12 +142,14 @@ TEST_F(Drawing, ALargePictureThatFindsNoRoomInTheAtlasGetsATextureOfItsOwnRather
     for (int tile = 0; tile < 64; ++tile)
         show("tile" + std::to_string(tile), 190);
     const std::size_t page = graphics.TexturePixels();
-    ASSERT_EQ(page, 1536 * 1536);
+    ASSERT_EQ(page, std::size_t{1536} * 1536);
 
+    // 380 pixels and the edge.
+    const std::size_t large = std::size_t{382} * 382;
     show("large", 380);
-    EXPECT_EQ(graphics.TexturePixels(), page + 382 * 382);
+    EXPECT_EQ(graphics.TexturePixels(), page + large);
     show("small", 100);
-    EXPECT_EQ(graphics.TexturePixels(), 2 * page + 382 * 382);
+    EXPECT_EQ(graphics.TexturePixels(), 2 * page + large);
 }
 
 TEST_F(Drawing, WhileWatchedALargePictureShowsCoarseUntilTheWholeOneIsMadeOnAnotherThread) {
