@@ -222,6 +222,33 @@ TEST_P(ProgressionLayout, TheDeckSignsAndTheOrderPassClearOfTheMenu) {
     }
 }
 
+// While the hook is down the side buttons wait beyond the screen's edges, where not a strip of them shows; the settings
+// button stays. Back on deck, each is where it was.
+TEST_P(ProgressionLayout, TheButtonsThatSlideOutForADiveLeaveNothingOnScreen) {
+    LaunchToDeck();
+    const Rect screen{{}, GetParam()};
+    const std::array<const char*, 5> sliding{"btnShop", "btnDaily", "btnMap", "btnCollection", "btnUpgrade"};
+    const auto boxOf = [&](const char* button) { return Sight::BoxOf(Get(fmt::format("Main_Popup/{}", button))); };
+    std::map<std::string_view, Rect> atRest;
+    for (const char* button : sliding)
+        atRest[button] = boxOf(button);
+
+    Moves::Dive(*this);
+    Wait(1);
+    ASSERT_EQ(State(), GameState::Fishing);
+    Shot("diving");
+    for (const char* button : sliding)
+        EXPECT_FALSE(boxOf(button).Overlaps(screen)) << button << " shows";
+    EXPECT_TRUE(IsTappable("Main_Popup/btnSetting"));
+
+    Moves::ReelIn(*this);
+    Wait(1);
+    for (const char* button : sliding) {
+        EXPECT_NEAR(boxOf(button).min.x, atRest[button].min.x, 0.5f) << button;
+        EXPECT_NEAR(boxOf(button).min.y, atRest[button].min.y, 0.5f) << button;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ProgressionLayout,
                          testing::Values(Vec2{1920, 1080}, Vec2{2400, 1080}, Vec2{2048, 1536}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
