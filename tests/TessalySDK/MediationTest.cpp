@@ -247,6 +247,15 @@ TEST_F(Mediation, RevenueIsReportedAtOnceAndItsAnalyticsEventWaitsForTheService)
                 testing::IsSupersetOf(EventParameters{{"ad_source", "N"}, {"value", 0.0012}, {"currency", "USD"}}));
 }
 
+TEST_F(Mediation, AnMrecLogsItsRevenueWithWhatTheNetworkSaysOfTheImpression) {
+    Start();
+    mediation.Raise(AdFormat::Mrec, RevenuePaid, {"m1", "N", "MREC", "deck", 0.002, "creative 7, CenterRight"});
+    mediation.Raise(AdFormat::Mrec, RevenuePaid, {"m2", "N", "MREC", "deck", 0, "creative 8"});
+    RunFrames();
+    EXPECT_EQ(log.Count("MREC Revenue: m1 | Value: 0.002 creative 7, CenterRight"), 1);
+    EXPECT_EQ(log.Count("MREC Revenue event but value is 0 | AdUnit: m2"), 1);
+}
+
 TEST_F(Mediation, AnotherScreenSizeQuitsOnlyOnceAdsHaveStarted) {
     runtime->SetScreen({.size = {1280, 720}});
     RunFrames();

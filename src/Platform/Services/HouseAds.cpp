@@ -20,7 +20,7 @@ void HouseAds::Load(std::function<void(bool)> done) const {
     Tween::Delay(Scene::Root(), loadSeconds, [this, done = std::move(done)] { done(hasFill); }).RealTime();
 }
 
-void HouseAds::ShowFullScreen(bool isRewarded, AdOverlay::OnClosed onClosed) {
+const HouseAd& HouseAds::ShowFullScreen(bool isRewarded, AdOverlay::OnClosed onClosed) {
     const auto close = [this, onClosed = std::move(onClosed)](bool watchedToEnd) {
         App::Uncover();
         _isFullScreenShowing = false;
@@ -29,6 +29,7 @@ void HouseAds::ShowFullScreen(bool isRewarded, AdOverlay::OnClosed onClosed) {
     const HouseAd& ad = Next();
     _isFullScreenShowing = true;
     App::Cover(Scene::Root().Build("AdOverlay", [&](Object& root) { AdOverlay::Build(root, ad, isRewarded, close); }));
+    return ad;
 }
 
 } // namespace Platform

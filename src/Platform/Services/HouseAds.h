@@ -26,8 +26,8 @@ public:
     const HouseAd& Next();
     void Load(std::function<void(bool filled)> done) const;
 
-    // Pauses the game under the next ad. It runs again by the time `onClosed` is called.
-    void ShowFullScreen(bool isRewarded, AdOverlay::OnClosed onClosed);
+    // Pauses the game under the next ad, and returns that ad. It runs again by the time `onClosed` is called.
+    const HouseAd& ShowFullScreen(bool isRewarded, AdOverlay::OnClosed onClosed);
     // True too while the game is being told of that pause and of its end.
     bool IsFullScreenShowing() const { return _isFullScreenShowing; }
 

@@ -90,13 +90,13 @@ void HouseMediation::ShowFullScreen(Unit& unit) {
     }
     const bool isRewarded = unit.format == AdFormat::Rewarded;
     // The reward waits for the close, so that the player sees the game pay it out.
-    _ads.ShowFullScreen(isRewarded, [this, &unit, isRewarded](bool watchedToEnd) {
+    const HouseAd& ad = _ads.ShowFullScreen(isRewarded, [this, &unit, isRewarded](bool watchedToEnd) {
         if (isRewarded && watchedToEnd)
             Notify(unit, RewardReceived);
         Notify(unit, Hidden);
     });
     Notify(unit, Displayed);
-    Notify(unit, RevenuePaid);
+    NotifyRevenue(unit, ad);
 }
 
 void HouseMediation::RefreshView(Unit& unit) {
@@ -108,21 +108,33 @@ void HouseMediation::RefreshView(Unit& unit) {
         return;
     }
     const bool isBanner = unit.format == AdFormat::Banner;
+    const HouseAd& ad = _ads.Next();
     unit.view = Scene::Root().Build("PlacedAd", [&](Object& canvas) {
         Widgets::MakeCanvas(canvas, Widgets::Level::PlacedAd);
         const Vec2 anchor = AnchorOf(unit.position);
         Object& root = canvas.AddChild(isBanner ? "AdBanner" : "AdMrec").SetAnchors(anchor, anchor).SetPivot(anchor);
         if (isBanner)
-            _ads.Next().BuildBanner(root);
+            ad.BuildBanner(root);
         else
-            _ads.Next().BuildMrec(root);
+            ad.BuildMrec(root);
     });
-    Notify(unit, RevenuePaid);
+    NotifyRevenue(unit, ad);
 }
 
 void HouseMediation::Notify(const Unit& unit, AdEvent::Kind kind, const AdError& error) {
+    Tell(unit, {kind, {unit.id, HouseAds::NETWORK_NAME, FormatName(unit.format)}, error});
+}
+
+// A house ad earns nothing; what was shown is told all the same.
+void HouseMediation::NotifyRevenue(const Unit& unit, const HouseAd& ad) {
+    AdInfo info{unit.id, HouseAds::NETWORK_NAME, FormatName(unit.format)};
+    info.description = fmt::format("house ad \"{}\"", ad.headline);
+    Tell(unit, {RevenuePaid, std::move(info)});
+}
+
+void HouseMediation::Tell(const Unit& unit, const AdEvent& event) {
     for (const Listener& listener : _listeners[unit.format])
-        listener({kind, {unit.id, HouseAds::NETWORK_NAME, FormatName(unit.format)}, error});
+        listener(event);
 }
 
 } // namespace Platform

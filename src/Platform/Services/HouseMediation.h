@@ -10,6 +10,7 @@
 namespace Platform {
 
 class HouseAds;
+struct HouseAd;
 
 // Fills every mediated format with house ads, which pay nothing and need to know nothing of the player.
 class HouseMediation : public TessalySDK::MediationProvider {
@@ -54,6 +55,8 @@ private:
     void ShowFullScreen(Unit& unit);
     void RefreshView(Unit& unit);
     void Notify(const Unit& unit, TessalySDK::AdEvent::Kind kind, const TessalySDK::AdError& error = {});
+    void NotifyRevenue(const Unit& unit, const HouseAd& ad);
+    void Tell(const Unit& unit, const TessalySDK::AdEvent& event);
 
     HouseAds& _ads;
     std::map<std::pair<AdFormat, std::string>, Unit> _units;

@@ -66,7 +66,7 @@ void Mrec::OnAdEvent(const AdEvent& event) {
         if (ad.revenue <= 0)
             TY_Utils::Warning("MREC Revenue event but value is 0 | AdUnit: {}", ad.adUnitId);
         else
-            TY_Utils::Info("MREC Revenue: {} | Value: {} {}", ad.adUnitId, ad.revenue, ad.networkName);
+            TY_Utils::Info("MREC Revenue: {} | Value: {} {}", ad.adUnitId, ad.revenue, ad.description);
         break;
     case Clicked: TY_Utils::Info("MREC Clicked: {}", ad.adUnitId); break;
     case Expanded: TY_Utils::Info("MREC Expanded: {}", ad.adUnitId); break;

@@ -25,6 +25,8 @@ struct AdInfo {
     std::string placement;
     // In US dollars.
     double revenue = 0;
+    // What the network says of the impression that earned `revenue`.
+    std::string description;
 };
 
 struct AdEvent {
