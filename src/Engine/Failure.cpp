@@ -3,7 +3,14 @@
 #include "Engine/Log.h"
 #include "Engine/PerRun.h"
 
+#include <array>
+#include <cstdlib>
 #include <exception>
+#include <memory>
+
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -23,6 +30,22 @@ void ReportCurrentException() {
     } catch (...) {
         Log::Error("Unhandled exception of an unknown type");
     }
+}
+
+std::string StackTrace() {
+#if __has_include(<execinfo.h>)
+    std::array<void*, 64> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const std::unique_ptr<char*, decltype(&std::free)> lines(backtrace_symbols(frames.data(), count), &std::free);
+    if (lines) {
+        std::string trace;
+        // The first frame is this function.
+        for (int frame = 1; frame < count; ++frame)
+            trace.append(frame > 1 ? "\n" : "").append(lines.get()[frame]);
+        return trace;
+    }
+#endif
+    return "(no stack trace on this system)";
 }
 
 void RethrowFatalError() {

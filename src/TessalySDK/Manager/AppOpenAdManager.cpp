@@ -57,6 +57,7 @@ void AppOpenAdManager::OnFrame() {
         HandleResumeAdLogic();
     } catch (const std::exception& failure) {
         Log::Error("[AOA] LỖI NGHIÊM TRỌNG trong HandleResumeAdLogic: {}", failure.what());
+        Log::Error("{}", StackTrace());
     }
 }
 
