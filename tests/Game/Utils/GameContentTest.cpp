@@ -48,6 +48,9 @@ TEST_F(Content, ThatIsWrongIsRefusedWithItsFileAndKey) {
              {"fish.json", R"("id": "fish_02")", R"("id": "fish_01")", "fish.json: species[1].id"},
              {"fish.json", R"("stars": 1)", R"("stars": 0)", "fish.json: species[0].stars"},
              {"fish.json", "fish_01/meat_burnt", "fish_01/ash", "fish.json: species[0].fishMeatBurnt"},
+             {"fish.json", R"("stars": 1)", R"("stars": 1, "cropRect": [0, 0, 1])", "fish.json: species[0].cropRect"},
+             {"fish.json", R"("stars": 1)", R"("stars": 1, "cropRect": [0, 0, -1, 1])",
+              "fish.json: species[0].cropRect[2]"},
              {"quests.json", "fish_01", "../fish", "quests.json: quests[0].objectives[0].targetFish"},
              {"upgrades.json", R"("Knife")", R"("Fork")", "upgrades.json: Knife: is missing"},
              {"sounds.json", R"(["effects/close"])", "[]", "sounds.json: sounds[1].sounds"},
@@ -60,6 +63,24 @@ TEST_F(Content, ThatIsWrongIsRefusedWithItsFileAndKey) {
         Relaunch();
         EXPECT_THAT(GameContent::Get, ThrowsMessage<ContentError>(HasSubstr(c.complaint)));
     }
+}
+
+TEST_F(Content, ReadsAnIconCropOrKeepsTheWholePicture) {
+    const ContentCopy copy;
+    copy.Replace("fish.json", R"("stars": 1)",
+                 R"("stars": 1, "useCustomCrop": true, "cropRect": [0.25, 0.5, 0.5, 0.25])");
+    settings.contentFolder = copy.Path();
+    Relaunch();
+    const std::vector<const FishData*>& species = GameContent::Get().Species();
+    ASSERT_GE(species.size(), 2U);
+    const FishData& cropped = *species[0];
+    EXPECT_TRUE(cropped.useCustomCrop);
+    EXPECT_EQ(cropped.cropRect.min, Vec2(0.25f, 0.5f));
+    EXPECT_EQ(cropped.cropRect.max, Vec2(0.75f, 0.75f));
+    const FishData& whole = *species[1];
+    EXPECT_FALSE(whole.useCustomCrop);
+    EXPECT_EQ(whole.cropRect.min, Vec2(0, 0));
+    EXPECT_EQ(whole.cropRect.max, Vec2(1, 1));
 }
 
 // What the rasteriser draws. Anything else in a picture would silently go missing from the screen; a title or a

@@ -27,6 +27,10 @@ struct FishData {
     Template<Object> prefab;
     std::vector<Template<Object>> cookingPrefabs;
 
+    // A crop of the icon: its corner and size in shares of the picture. Nothing reads them yet.
+    bool useCustomCrop = false;
+    Rect cropRect{{0, 0}, {1, 1}};
+
     int maxHp = 100;
     float normalSpeed = 2;
     float panicSpeed = 5;

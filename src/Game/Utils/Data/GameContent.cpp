@@ -6,6 +6,15 @@ namespace {
 
 PerRun<std::optional<GameContent>> s_content;
 
+// [x, y, width, height]
+Rect ReadCrop(const ContentValue& crop) {
+    const std::vector<ContentValue> numbers = crop.Items();
+    if (numbers.size() != 4)
+        crop.Fail("is not [x, y, width, height]");
+    const Vec2 corner{numbers[0].Float(), numbers[1].Float()};
+    return {corner, corner + Vec2{numbers[2].Float(0), numbers[3].Float(0)}};
+}
+
 FishData ReadSpecies(const ContentValue& row) {
     FishData fish;
     fish.id = row["id"].String();
@@ -20,6 +29,9 @@ FishData ReadSpecies(const ContentValue& row) {
         fish.fishMeatBurnt = burnt.Picture();
     fish.fishMeatTradingVisual = row["fishMeatTradingVisual"].Picture();
     fish.fishUpSize = row["fishUpSize"].Picture();
+    fish.useCustomCrop = row["useCustomCrop"].Or(fish.useCustomCrop).Bool();
+    if (const ContentValue crop = row["cropRect"]; crop.Exists())
+        fish.cropRect = ReadCrop(crop);
 
     fish.maxHp = row["maxHp"].Or(fish.maxHp).Int(1);
     fish.normalSpeed = row["normalSpeed"].Or(fish.normalSpeed).Float(1, 10);
