@@ -57,7 +57,7 @@ void AddGameOptions(CLI::App& app, Options& options) {
         app.add_flag(name, value, description)->group("Developer switches");
     };
     addSwitch("--dev", options.developerButtons, "Show the developer buttons");
-    addSwitch("--no-ads", options.noAds, "Start none of the outside services");
+    addSwitch("--no-ads", options.noAds, "Skip the start of remote values, consent, ads and the connection watch");
     addSwitch("--no-internet-check", options.noInternetCheck, "Do not watch the connection");
     addSwitch("--simulate-offline", options.simulateOffline, "Behave as if there were no connection");
 }
