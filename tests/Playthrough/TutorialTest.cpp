@@ -56,14 +56,17 @@ protected:
         return events;
     }
 
-    // Casts and never touches the joystick, until the bag is full.
+    // Casts and never touches the joystick, until the bag is full. Notes how many fish the last cast brought up.
     void FillBagWithoutSteering() {
         for (int casts = 0; Player().GetFishCount() < 5; ++casts) {
             ASSERT_LT(casts, 200);
+            const int before = Player().GetFishCount();
             TapWhenReady("fishingBtn");
             WaitUntil([&] { return State() == GameState::Idle; }, 120);
+            fishInLastCast = Player().GetFishCount() - before;
         }
     }
+    int fishInLastCast = 0;
 
     // The tutorial's own lines of the log, without their colours.
     std::vector<std::string> TutorialLog() const {
@@ -287,12 +290,15 @@ TEST_F(Tutorial, ABagFilledWithoutSteeringCountsAsACatch) {
     // The full bag refuses a cast: the way on is a walk to the grill.
     ExpectHint("tutJoystickHint", "bag-full");
     EXPECT_FALSE(Find("tutFishingHint"));
+    Tap("fishingBtn");
+    Wait(1);
+    ASSERT_EQ(State(), GameState::Idle);
     Moves::Steer(*this, {1, 0});
     Release();
     Wait(0.5f);
     FinishFromCooking();
-    EXPECT_THAT(TutorialEvents(),
-                ElementsAre("catch_fish=0", "processing_fish=5", R"(feeding_fish="True")", StartsWith("upgrade=")));
+    EXPECT_THAT(TutorialEvents(), ElementsAre(fmt::format("catch_fish={}", fishInLastCast), "processing_fish=5",
+                                              R"(feeding_fish="True")", StartsWith("upgrade=")));
 }
 
 // A push below the threshold of stick input still moves the cook, past the steps that wait for it.

@@ -48,6 +48,7 @@ void GameplayManager::OnFishCaught(const OnFishCaughtEvent& event) {
 }
 
 void GameplayManager::OnHookRetract(const OnHookRetractEvent& /*event*/) {
+    _fishCaughtInLastDive = _fishCount;
     if (!Player().isNewPlayer)
         DataBucket::LogFishing_Slot(std::exchange(_fishCount, 0));
     ChangeState(GameState::Idle);

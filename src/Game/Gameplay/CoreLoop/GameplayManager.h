@@ -55,6 +55,8 @@ public:
     // Fishing
 
     bool IsBagFull() const;
+    // The fish that the last dive to end brought up; a cast that a full bag refuses is no dive.
+    int FishCaughtInLastDive() const { return _fishCaughtInLastDive; }
     void StartFishingSession();
     void OnRetractButtonClicked();
 
@@ -133,6 +135,7 @@ private:
     std::vector<Sprite> _hookSprites;
     std::vector<Sprite> _rodSprites;
     int _fishCount = 0;
+    int _fishCaughtInLastDive = 0;
 
     // Cooking
 

@@ -82,12 +82,16 @@ Routine Action_Fishing_Step4::Play() const {
 
     int castCount = 0;
     const Subscription<OnFishCaughtEvent> listening([&castCount](const OnFishCaughtEvent&) { ++castCount; });
-    // The bag may have filled before this step began to listen, and a full bag refuses every cast.
+    // The bag may have filled before this step began to listen, and a full bag refuses every cast: the dive that
+    // filled it is the cast to log, and the gameplay manager counted its catch.
+    bool filledBeforeListening = game.IsBagFull();
     do {
         showFishingHint(true);
         co_await Until{[&game] { return game.CurrentState() != GameState::Idle || game.IsBagFull(); }};
         showFishingHint(false);
         co_await Until{[&game] { return game.CurrentState() == GameState::Idle; }};
+        if (std::exchange(filledBeforeListening, false))
+            castCount = game.FishCaughtInLastDive();
         DataBucket::LogTutorial_CatchFish(castCount);
     } while (castCount == 0 && !game.IsBagFull());
     TutorialManager::Instance->PlayScenario("Scenario_Cooking");
