@@ -220,7 +220,8 @@ TEST_F(Fishing, ACaughtFishVanishesAndComesBackLaterOutOfSight) {
     Wait(0.2f);
     ASSERT_TRUE(fish.Host().IsActive());
     EXPECT_EQ(fish.State(), FishState::Patrol);
-    EXPECT_EQ(fish.Host().Scale(), Vec2(1));
+    // Whole again. A fish woken near the camera may already have turned to swim left.
+    EXPECT_EQ(glm::abs(fish.Host().Scale()), Vec2(1));
     const Vec2 seen = Camera::Main->WorldToViewport(fish.Host().Position());
     EXPECT_GT(std::max(std::abs(seen.x - 0.5f), std::abs(seen.y - 0.5f)), 0.7f) << "outside the view and its margin";
 }

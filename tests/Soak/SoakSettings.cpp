@@ -19,12 +19,20 @@ template <class Number> void ReadInto(Number& value, const char* variable) {
     value = static_cast<Number>(number);
 }
 
+std::vector<std::uint64_t> Count(std::uint64_t first, int count) {
+    std::vector<std::uint64_t> seeds(static_cast<std::size_t>(count));
+    std::iota(seeds.begin(), seeds.end(), first);
+    return seeds;
+}
+
 } // namespace
 
 std::vector<std::uint64_t> Round::Seeds() const {
-    std::vector<std::uint64_t> seeds(static_cast<std::size_t>(this->seeds));
-    std::iota(seeds.begin(), seeds.end(), firstSeed);
-    return seeds;
+    return Count(firstSeed, seeds);
+}
+
+std::vector<std::uint64_t> Round::CastSeeds() const {
+    return Count(firstSeed, casts);
 }
 
 const Round& Settings() {
@@ -35,6 +43,7 @@ const Round& Settings() {
         ReadInto(read.minutes, "PEARL_SOAK_MINUTES");
         ReadInto(read.kills, "PEARL_SOAK_KILLS");
         ReadInto(read.mutations, "PEARL_SOAK_MUTATIONS");
+        ReadInto(read.casts, "PEARL_SOAK_CASTS");
         return read;
     }();
     return round;

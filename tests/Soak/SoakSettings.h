@@ -14,12 +14,15 @@ struct Round {
     // Processes killed while they save, and launches on damaged files.
     int kills = 20;
     int mutations = 30;
+    // New players' first casts, of each way of steering.
+    int casts = 24;
 
     std::vector<std::uint64_t> Seeds() const;
+    std::vector<std::uint64_t> CastSeeds() const;
 };
 
-// PEARL_SOAK_FIRST_SEED, PEARL_SOAK_SEEDS, PEARL_SOAK_MINUTES, PEARL_SOAK_KILLS and PEARL_SOAK_MUTATIONS, where
-// they are set.
+// PEARL_SOAK_FIRST_SEED, PEARL_SOAK_SEEDS, PEARL_SOAK_MINUTES, PEARL_SOAK_KILLS, PEARL_SOAK_MUTATIONS and
+// PEARL_SOAK_CASTS, where they are set.
 const Round& Settings();
 
 } // namespace Soak
