@@ -121,20 +121,18 @@ void HouseMediation::RefreshView(Unit& unit) {
     NotifyRevenue(unit, ad);
 }
 
-void HouseMediation::Notify(const Unit& unit, AdEvent::Kind kind, const AdError& error) {
-    Tell(unit, {kind, {unit.id, HouseAds::NETWORK_NAME, FormatName(unit.format)}, error});
+void HouseMediation::Notify(const Unit& unit, AdEvent::Kind kind, const AdError& error, std::string description) {
+    const AdInfo info{.adUnitId = unit.id,
+                      .networkName = HouseAds::NETWORK_NAME,
+                      .formatName = FormatName(unit.format),
+                      .description = std::move(description)};
+    for (const Listener& listener : _listeners[unit.format])
+        listener({kind, info, error});
 }
 
 // A house ad earns nothing; what was shown is told all the same.
 void HouseMediation::NotifyRevenue(const Unit& unit, const HouseAd& ad) {
-    AdInfo info{unit.id, HouseAds::NETWORK_NAME, FormatName(unit.format)};
-    info.description = fmt::format("house ad \"{}\"", ad.headline);
-    Tell(unit, {RevenuePaid, std::move(info)});
-}
-
-void HouseMediation::Tell(const Unit& unit, const AdEvent& event) {
-    for (const Listener& listener : _listeners[unit.format])
-        listener(event);
+    Notify(unit, RevenuePaid, {}, fmt::format("house ad \"{}\"", ad.headline));
 }
 
 } // namespace Platform

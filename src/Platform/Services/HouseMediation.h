@@ -54,9 +54,9 @@ private:
     Unit& UnitOf(AdFormat format, const std::string& adUnitId);
     void ShowFullScreen(Unit& unit);
     void RefreshView(Unit& unit);
-    void Notify(const Unit& unit, TessalySDK::AdEvent::Kind kind, const TessalySDK::AdError& error = {});
+    void Notify(const Unit& unit, TessalySDK::AdEvent::Kind kind, const TessalySDK::AdError& error = {},
+                std::string description = {});
     void NotifyRevenue(const Unit& unit, const HouseAd& ad);
-    void Tell(const Unit& unit, const TessalySDK::AdEvent& event);
 
     HouseAds& _ads;
     std::map<std::pair<AdFormat, std::string>, Unit> _units;
