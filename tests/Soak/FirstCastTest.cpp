@@ -1,8 +1,5 @@
-#include "Game/Gameplay/CoreLoop/CatchFish/FishAI.h"
-#include "Game/Gameplay/CoreLoop/CatchFish/HookController.h"
 #include "Game/Utils/Data/DataManager.h"
 #include "Playtest/GameTest.h"
-#include "Playtest/Sight.h"
 #include "Playthrough/Moves/DeckMoves.h"
 #include "Playthrough/Moves/TradingMoves.h"
 #include "Playthrough/Moves/TutorialMoves.h"
@@ -74,20 +71,9 @@ private:
             Wait();
     }
 
-    // The way to the nearest fish whose picture is on the screen, as a player sees them.
     void Chase() {
-        const Vec2 hook = HookController::Instance->Host().Position();
-        const Rect screen{{}, Screen::Size()};
-        std::optional<Vec2> nearest;
-        for (const FishAI* fish : Scene::FindAll<FishAI>()) {
-            if (!fish->IsActiveInHierarchy() || fish->IsDead() || !screen.Overlaps(Sight::BoxOf(fish->Host())))
-                continue;
-            const Vec2 offset = fish->Host().Position() - hook;
-            if (!nearest || Length(offset) < Length(*nearest))
-                nearest = offset;
-        }
-        if (nearest)
-            Moves::Steer(*this, Normalized(*nearest));
+        if (const std::optional<Vec2> way = Moves::TowardsNearestFishInSight())
+            Moves::Steer(*this, *way);
         else if (Pointer::IsPressed())
             Release();
         else

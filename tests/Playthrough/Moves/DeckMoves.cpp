@@ -5,8 +5,11 @@
 #include "Game/Gameplay/CoreLoop/CatchFish/HookController.h"
 #include "Game/UI/Items/UI_Joystick.h"
 #include "Game/Utils/Data/DataManager.h"
+#include "Playtest/Sight.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -30,19 +33,32 @@ bool JoystickAnswers(const Playtest& game) {
            PointerTarget::At(game.MiddleOf("joystick/background")) == UI_Joystick::Instance.Get();
 }
 
-Vec2 TowardsNearestFish(std::string_view species) {
+// The way from the hook to the nearest live fish that `counts`, if there is one.
+std::optional<Vec2> TowardsNearest(const std::function<bool(const FishAI&)>& counts) {
     const Vec2 hook = HookController::Instance->Host().Position();
     std::optional<Vec2> nearest;
     for (const FishAI* fish : Scene::FindAll<FishAI>()) {
         const Vec2 offset = fish->Host().Position() - hook;
-        if (fish->IsActiveInHierarchy() && !fish->IsDead() && (species.empty() || fish->Host().Name() == species) &&
+        if (fish->IsActiveInHierarchy() && !fish->IsDead() && counts(*fish) &&
             (!nearest || Length(offset) < Length(*nearest)))
             nearest = offset;
     }
-    return Normalized(nearest.value_or(Vec2{}));
+    if (nearest)
+        return Normalized(*nearest);
+    return std::nullopt;
+}
+
+Vec2 TowardsNearestFish(std::string_view species) {
+    return TowardsNearest([species](const FishAI& fish) { return species.empty() || fish.Host().Name() == species; })
+        .value_or(Vec2{});
 }
 
 } // namespace
+
+std::optional<Vec2> Moves::TowardsNearestFishInSight() {
+    const Rect screen{{}, Screen::Size()};
+    return TowardsNearest([&screen](const FishAI& fish) { return screen.Overlaps(Sight::BoxOf(fish.Host())); });
+}
 
 void Moves::ReachDeck(Playtest& game) {
     game.WaitUntil(

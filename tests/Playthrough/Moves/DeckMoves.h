@@ -3,6 +3,8 @@
 #include "Game/Utils/EventBus/Events.h"
 #include "Playtest/Playtest.h"
 
+#include <optional>
+
 // What a player does on deck and on a dive, by touches alone. Each throws PlaytestError when it does not come off.
 namespace Moves {
 
@@ -21,6 +23,10 @@ void Dive(Playtest& game);
 // Steers after the nearest fish, of that species if one is named, until the bag holds that many more or the line is
 // being reeled in, and lets go. Returns how many were caught.
 int CatchFish(Playtest& game, int count = 1, std::string_view species = {});
+
+// The way from the hook to the nearest fish whose picture is on the screen, as a player sees them; none while no fish
+// is in sight.
+std::optional<Vec2> TowardsNearestFishInSight();
 
 // Steers the hook at the chest until it opens, and lets go.
 void OpenChest(Playtest& game, std::string_view chestId);
