@@ -1,5 +1,9 @@
 #include "Engine/Render/Atlas.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace Engine {
 
 // Takes the place where the piece lies highest and leaves the smallest gap above itself.
@@ -40,8 +44,12 @@ std::optional<Picture> Atlas::AddToOpenPages(const Cutout& cutout) {
 Picture Atlas::Add(const Cutout& cutout) {
     if (auto picture = AddToOpenPages(cutout))
         return *picture;
-    Page& page = _pages.emplace_back(Page{_device.CreateTexture(PAGE_SIZE, PAGE_SIZE)});
-    return Place(cutout, page, page.Reserve(cutout.bitmap.width, cutout.bitmap.height).value());
+    Page page{_device.CreateTexture(PAGE_SIZE, PAGE_SIZE)};
+    const auto corner = page.Reserve(cutout.bitmap.width, cutout.bitmap.height);
+    if (!corner)
+        throw std::invalid_argument(fmt::format("A picture of {}x{} pixels is larger than an atlas page",
+                                                cutout.bitmap.width, cutout.bitmap.height));
+    return Place(cutout, _pages.emplace_back(std::move(page)), *corner);
 }
 
 const Picture& Atlas::White() {

@@ -1,3 +1,4 @@
+#include "Engine/Render/Atlas.h"
 #include "Support/DrawingTest.h"
 
 using namespace Engine;
@@ -5,6 +6,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 using Rasterized = RecordingGraphics::Rasterized;
 
 using Drawing = DrawingTest;
@@ -150,6 +152,13 @@ TEST_F(Drawing, ALargePictureThatFindsNoRoomInTheAtlasGetsATextureOfItsOwnRather
     EXPECT_EQ(graphics.TexturePixels(), page + large);
     show("small", 100);
     EXPECT_EQ(graphics.TexturePixels(), 2 * page + large);
+}
+
+TEST_F(Drawing, AnAtlasRefusesAPictureLargerThanAPageByItsSize) {
+    Atlas atlas(graphics);
+    const Cutout wide(Bitmap(1600, 10, {255, 255, 255, 255}));
+    EXPECT_THAT([&] { atlas.Add(wide); },
+                ThrowsMessage<std::invalid_argument>("A picture of 1602x12 pixels is larger than an atlas page"));
 }
 
 TEST_F(Drawing, WhileWatchedALargePictureShowsCoarseUntilTheWholeOneIsMadeOnAnotherThread) {
