@@ -92,11 +92,13 @@ Runtime::Runtime(const Device& device, const RuntimeSettings& settings) {
 }
 
 Runtime::~Runtime() {
-    s_run->stage.reset();
+    // The constructor began the run, and nothing else ends it; a destructor that threw would end the program.
+    Run& run = *s_run; // NOLINT(bugprone-unchecked-optional-access)
+    run.stage.reset();
     SceneRunner::DestroyScene();
-    while (!s_run->releases.empty()) {
-        const auto release = std::move(s_run->releases.back());
-        s_run->releases.pop_back();
+    while (!run.releases.empty()) {
+        const auto release = std::move(run.releases.back());
+        run.releases.pop_back();
         release();
     }
     MainThread::DropPosted();
@@ -110,16 +112,17 @@ void Runtime::LoadScene(const std::function<void(Object&)>& build) {
 }
 
 void Runtime::Step(float seconds) {
-    if (s_run->inBackground)
+    Run& run = CurrentRun();
+    if (run.inBackground)
         return;
     // A cover that was destroyed has lifted.
     AnnounceLifecycle();
-    Time::Advance(std::clamp(seconds, 0.0f, MAX_FRAME_TIME), !s_run->paused);
+    Time::Advance(std::clamp(seconds, 0.0f, MAX_FRAME_TIME), !run.paused);
 
     PointerRouter::Get().Dispatch();
     MainThread::RunPosted();
     SceneRunner::RunFirstFrames();
-    if (const Object* cover = s_run->cover.Get()) {
+    if (const Object* cover = run.cover.Get()) {
         SceneRunner::RunFrame(cover);
         SceneRunner::RunLateFrame(cover);
     } else {
@@ -137,12 +140,13 @@ void Runtime::Step(float seconds) {
 }
 
 void Runtime::Draw() {
-    if (s_run->stage)
-        s_run->stage->Draw(Scene::Root());
+    if (const std::unique_ptr<Stage>& stage = CurrentRun().stage)
+        stage->Draw(Scene::Root());
 }
 
 int Runtime::DrawCalls() const {
-    return s_run->stage ? s_run->stage->DrawCalls() : 0;
+    const std::unique_ptr<Stage>& stage = CurrentRun().stage;
+    return stage ? stage->DrawCalls() : 0;
 }
 
 void Runtime::Send(const PointerEvent& event) {
@@ -150,42 +154,43 @@ void Runtime::Send(const PointerEvent& event) {
 }
 
 void Runtime::SetScreen(const ScreenMetrics& screen) {
-    s_run->settings.screen = screen;
+    CurrentRun().settings.screen = screen;
     LayOutCanvases();
 }
 
 void Runtime::SetFocused(bool focused) {
-    s_run->windowFocused = focused;
+    CurrentRun().windowFocused = focused;
     AnnounceLifecycle();
 }
 
 void Runtime::SetInBackground(bool inBackground) {
-    s_run->inBackground = inBackground;
+    CurrentRun().inBackground = inBackground;
     AnnounceLifecycle();
 }
 
 void Runtime::Quit() {
-    s_run->quitRequested = true;
-    if (std::exchange(s_run->quitAnnounced, true))
+    Run& run = CurrentRun();
+    run.quitRequested = true;
+    if (std::exchange(run.quitAnnounced, true))
         return;
     SceneRunner::AnnounceQuit();
     Preferences::Save();
 }
 
 bool Runtime::IsInBackground() const {
-    return s_run->inBackground;
+    return CurrentRun().inBackground;
 }
 
 bool Runtime::IsQuitRequested() const {
-    return s_run->quitRequested;
+    return CurrentRun().quitRequested;
 }
 
 int Runtime::TargetFrameRate() const {
-    return s_run->targetFrameRate;
+    return CurrentRun().targetFrameRate;
 }
 
 bool Runtime::WantsVerticalSync() const {
-    return s_run->verticalSync;
+    return CurrentRun().verticalSync;
 }
 
 void AtShutdown(std::function<void()> release) {

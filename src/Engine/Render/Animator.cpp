@@ -48,7 +48,7 @@ void Animator::OnFrame() {
             Play(state.next);
             _timeOnFrame = leftOver;
         } else {
-            ShowFrame();
+            ShowFrame(state);
         }
     }
 }
@@ -58,7 +58,7 @@ void Animator::Enter(std::size_t state) {
         Tell(*left, &StateBehaviour::OnStateExit);
     _state = state;
     _frame = 0;
-    ShowFrame();
+    ShowFrame(states[state]);
     Tell(state, &StateBehaviour::OnStateEnter);
 }
 
@@ -67,8 +67,8 @@ void Animator::Tell(std::size_t state, void (StateBehaviour::*event)()) {
         ((*behaviour).*event)();
 }
 
-void Animator::ShowFrame() {
-    const std::vector<Sprite>& frames = states[*_state].frames;
+void Animator::ShowFrame(const AnimationState& state) {
+    const std::vector<Sprite>& frames = state.frames;
     if (frames.empty())
         return;
     _frame %= frames.size();

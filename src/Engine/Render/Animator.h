@@ -43,7 +43,7 @@ private:
 
     void Enter(std::size_t state);
     void Tell(std::size_t state, void (StateBehaviour::*event)());
-    void ShowFrame();
+    void ShowFrame(const AnimationState& state);
 
     std::optional<std::size_t> _state;
     std::size_t _frame = 0;

@@ -138,9 +138,10 @@ bool PictureCache::MakeGathered() {
     work();
     for (std::future<void>& helper : working)
         helper.get();
-    // In the order in which they were asked for, so that the atlas is laid out as in any other run.
+    // In the order in which they were asked for, so that the atlas is laid out as in any other run. Every one was
+    // made by now, since a worker that failed has thrown from get() above; the lint cannot follow the threads.
     for (std::size_t index = 0; index < _gathered.size(); ++index)
-        Store(_entries[_gathered[index]], *made[index]);
+        Store(_entries[_gathered[index]], *made[index]); // NOLINT(bugprone-unchecked-optional-access)
     _gathered.clear();
     return true;
 }

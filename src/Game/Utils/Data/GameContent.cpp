@@ -61,16 +61,17 @@ QuestData ReadQuest(const ContentValue& row) {
 } // namespace
 
 const GameContent& GameContent::Get() {
-    if (!*s_content) {
+    std::optional<GameContent>& loaded = *s_content;
+    if (!loaded) {
         GameContent content;
         content.LoadSpecies();
         content.LoadQuests();
         content.LoadTracks();
         content._sounds = SoundSO::Read(ContentValue::Load("sounds.json"));
         content._music = MusicSO::Read(ContentValue::Load("music.json"));
-        *s_content = std::move(content);
+        loaded = std::move(content);
     }
-    return s_content->value();
+    return *loaded;
 }
 
 void GameContent::FurnishSpecies(const std::function<void(FishData& fish, const ContentValue& row)>& furnish) {
