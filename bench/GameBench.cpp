@@ -189,6 +189,7 @@ DiveLogic TimeDive(const std::filesystem::path& content = {}) {
     game.Start();
     game.DiveDeep();
     std::vector<double> times;
+    times.reserve(1800);
     for (int frame = 0; frame < 1800; ++frame)
         times.push_back(game.TimedDiveFrame(frame));
     DiveLogic logic{.frame = SpreadOf(times), .depth = -Camera::Main->Host().Position().y};
@@ -295,6 +296,7 @@ void MeasureFrame() {
     game.Start();
     game.DiveDeep();
     std::vector<double> times;
+    times.reserve(600);
     for (int frame = 0; frame < 600; ++frame)
         times.push_back(game.TimedDiveFrame(frame) / 1000);
     const Spread spread = SpreadOf(times);

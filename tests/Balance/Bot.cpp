@@ -426,9 +426,12 @@ void BalanceBot::Fish() {
         if (const float distance = distanceTo(*target, hook); distance < closest - STEER_STEP) {
             closest = distance;
             sinceCloser = 0;
-        } else if ((sinceCloser += Playtest::FRAME) > GIVE_UP_AFTER) {
-            givenUp.insert(target);
-            target = nullptr;
+        } else {
+            sinceCloser += Playtest::FRAME;
+            if (sinceCloser > GIVE_UP_AFTER) {
+                givenUp.insert(target);
+                target = nullptr;
+            }
         }
     }
     _game.Release();

@@ -236,6 +236,7 @@ TEST_F(Fishing, OnlyTheFishNearTheCameraAreAwake) {
 
     const std::vector<FishAI*> fish = Scene::FindAll<FishAI>();
     std::vector<bool> wasAwake;
+    wasAwake.reserve(fish.size());
     for (const FishAI* one : fish)
         wasAwake.push_back(one->IsLive());
     Moves::Steer(*this, {0, -1});

@@ -53,7 +53,8 @@ TEST_F(RoutineTest, RunsAtOnceAndResumesWhenEachWaitIsOver) {
         Spawn<Probe>().StartRoutine(After(WaitsOfEveryKind(frames, go), [&] { ended = true; }));
     RunFrames(40);
     EXPECT_TRUE(handle.IsRunning());
-    go = true;
+    // The routine reads it through the reference that it holds, which the analyzer does not see in a coroutine.
+    go = true; // NOLINT(clang-analyzer-deadcode.DeadStores)
     RunFrames();
     EXPECT_THAT(frames, ElementsAre(0, 1, 31, 31, 41));
     EXPECT_TRUE(ended);
