@@ -6,7 +6,8 @@
 //   pearl-bench hour         memory after each cycle of play, for an hour of game time
 //   pearl-bench logic        a frame's logic on the busiest dive, beside a bare physics step of as many bodies
 //   pearl-bench sleeping     the same dive, plain and with ten times as many fish asleep beyond its reach
-//   pearl-bench allocations  heap allocations over 600 frames on deck and 600 diving, and how many frames made any
+//   pearl-bench allocations  heap allocations over 600 frames on deck and 600 diving among fish that cannot be
+//                            landed, and how many frames made any
 //   pearl-bench draws        draw calls in the busiest frame of a cycle
 //   pearl-bench frame        a whole frame at 1280x720 in a window on the busiest dive
 #include "Game/Gameplay/CoreLoop/BoatController.h"
@@ -31,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <new>
 #include <set>
@@ -243,11 +245,25 @@ void MeasureSleeping() {
     PrintDive("crowded", TimeDive(CrowdedContent(content, plain.depth + 30, 9 * plain.asleep)));
 }
 
+// A copy of the content in which no fish can be landed: the hook still strikes them, and they still take fright.
+const std::filesystem::path& UnlandableContent(const ContentCopy& content) {
+    nlohmann::json fish = nlohmann::json::parse(content.Read("fish.json"));
+    for (auto& species : fish["species"])
+        species["maxHp"] = std::numeric_limits<int>::max();
+    content.Write("fish.json", fish.dump());
+    return content.Path();
+}
+
 // Allocations over 600 frames and the number of frames that made any. An autosave takes memory for the record's
 // text and the save's worker when it starts, and for its log line when it ends; a steady frame should take none.
+// The way down passes the Butterbellies that wait under the rod for the hook, and the autosave of such a catch
+// comes 15 s of game time later, in the middle of the counted frames, with its end wherever the disk lets the
+// worker finish. That is the deck's autosave again, not the dive's own work, so the dive is made where the hook
+// cannot land a fish: it strikes the same Butterbellies on the way down, and nothing after changes the record.
 // PEARL_BENCH_TRACE=1 prints where each counted allocation was made.
 void MeasureAllocations() {
-    Game game;
+    const ContentCopy content;
+    Game game(false, UnlandableContent(content));
     game.Start();
     game.Wait(2);
     const bool tracing = std::getenv("PEARL_BENCH_TRACE") != nullptr;

@@ -251,9 +251,15 @@ TEST_F(Mediation, AnMrecLogsItsRevenueWithWhatTheNetworkSaysOfTheImpression) {
     Start();
     mediation.Raise(AdFormat::Mrec, RevenuePaid, {"m1", "N", "MREC", "deck", 0.002, "creative 7, CenterRight"});
     mediation.Raise(AdFormat::Mrec, RevenuePaid, {"m2", "N", "MREC", "deck", 0, "creative 8"});
+    mediation.Raise(AdFormat::Mrec, RevenuePaid, {"m3", "N", "MREC", "deck", 0.004, ""});
     RunFrames();
     EXPECT_EQ(log.Count("MREC Revenue: m1 | Value: 0.002 creative 7, CenterRight"), 1);
     EXPECT_EQ(log.Count("MREC Revenue event but value is 0 | AdUnit: m2"), 1);
+    const std::vector<std::string> lines = log.Lines();
+    const auto undescribed = std::ranges::find_if(
+        lines, [](const std::string& line) { return line.find("MREC Revenue: m3") != std::string::npos; });
+    ASSERT_NE(undescribed, lines.end());
+    EXPECT_THAT(*undescribed, testing::EndsWith("MREC Revenue: m3 | Value: 0.004"));
 }
 
 TEST_F(Mediation, AnotherScreenSizeQuitsOnlyOnceAdsHaveStarted) {

@@ -65,6 +65,8 @@ void Mrec::OnAdEvent(const AdEvent& event) {
     case RevenuePaid:
         if (ad.revenue <= 0)
             TY_Utils::Warning("MREC Revenue event but value is 0 | AdUnit: {}", ad.adUnitId);
+        else if (ad.description.empty())
+            TY_Utils::Info("MREC Revenue: {} | Value: {}", ad.adUnitId, ad.revenue);
         else
             TY_Utils::Info("MREC Revenue: {} | Value: {} {}", ad.adUnitId, ad.revenue, ad.description);
         break;

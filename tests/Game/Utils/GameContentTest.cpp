@@ -51,6 +51,14 @@ TEST_F(Content, ThatIsWrongIsRefusedWithItsFileAndKey) {
              {"fish.json", R"("stars": 1)", R"("stars": 1, "cropRect": [0, 0, 1])", "fish.json: species[0].cropRect"},
              {"fish.json", R"("stars": 1)", R"("stars": 1, "cropRect": [0, 0, -1, 1])",
               "fish.json: species[0].cropRect[2]"},
+             {"fish.json", R"("stars": 1)", R"("stars": 1, "cropRect": [-0.25, 0, 0.5, 1])",
+              "fish.json: species[0].cropRect[0]: must be at least 0, not -0.25"},
+             {"fish.json", R"("stars": 1)", R"("stars": 1, "cropRect": [0, -0.25, 1, 0.5])",
+              "fish.json: species[0].cropRect[1]: must be at least 0, not -0.25"},
+             {"fish.json", R"("stars": 1)", R"("stars": 1, "cropRect": [0.75, 0, 0.5, 1])",
+              "fish.json: species[0].cropRect[2]: x + width must be at most 1, not 1.25"},
+             {"fish.json", R"("stars": 1)", R"("stars": 1, "cropRect": [0, 0.5, 1, 0.75])",
+              "fish.json: species[0].cropRect[3]: y + height must be at most 1, not 1.25"},
              {"quests.json", "fish_01", "../fish", "quests.json: quests[0].objectives[0].targetFish"},
              {"upgrades.json", R"("Knife")", R"("Fork")", "upgrades.json: Knife: is missing"},
              {"sounds.json", R"(["effects/close"])", "[]", "sounds.json: sounds[1].sounds"},
@@ -68,15 +76,15 @@ TEST_F(Content, ThatIsWrongIsRefusedWithItsFileAndKey) {
 TEST_F(Content, ReadsAnIconCropOrKeepsTheWholePicture) {
     const ContentCopy copy;
     copy.Replace("fish.json", R"("stars": 1)",
-                 R"("stars": 1, "useCustomCrop": true, "cropRect": [0.25, 0.5, 0.5, 0.25])");
+                 R"("stars": 1, "useCustomCrop": true, "cropRect": [0.6, 0.5, 0.4, 0.25])");
     settings.contentFolder = copy.Path();
     Relaunch();
     const std::vector<const FishData*>& species = GameContent::Get().Species();
     ASSERT_GE(species.size(), 2U);
     const FishData& cropped = *species[0];
     EXPECT_TRUE(cropped.useCustomCrop);
-    EXPECT_EQ(cropped.cropRect.min, Vec2(0.25f, 0.5f));
-    EXPECT_EQ(cropped.cropRect.max, Vec2(0.75f, 0.75f));
+    EXPECT_EQ(cropped.cropRect.min, Vec2(0.6f, 0.5f));
+    EXPECT_EQ(cropped.cropRect.max, Vec2(1, 0.75f));
     const FishData& whole = *species[1];
     EXPECT_FALSE(whole.useCustomCrop);
     EXPECT_EQ(whole.cropRect.min, Vec2(0, 0));

@@ -6,13 +6,20 @@ namespace {
 
 PerRun<std::optional<GameContent>> s_content;
 
-// [x, y, width, height]
+// [x, y, width, height], in shares of the picture, which the crop does not leave.
 Rect ReadCrop(const ContentValue& crop) {
     const std::vector<ContentValue> numbers = crop.Items();
     if (numbers.size() != 4)
         crop.Fail("is not [x, y, width, height]");
-    const Vec2 corner{numbers[0].Float(), numbers[1].Float()};
-    return {corner, corner + Vec2{numbers[2].Float(0), numbers[3].Float(0)}};
+    const Vec2 corner{numbers[0].Float(0, 1), numbers[1].Float(0, 1)};
+    const Vec2 end = corner + Vec2{numbers[2].Float(0), numbers[3].Float(0)};
+    // The far edge, not the size against 1 - x: in floats 0.4 is more than 1 - 0.6, though a crop from 0.6 that wide
+    // ends at 1.
+    if (end.x > 1)
+        numbers[2].Fail(fmt::format("x + width must be at most 1, not {}", end.x));
+    if (end.y > 1)
+        numbers[3].Fail(fmt::format("y + height must be at most 1, not {}", end.y));
+    return {corner, end};
 }
 
 FishData ReadSpecies(const ContentValue& row) {
