@@ -96,6 +96,7 @@ private:
 };
 
 // Every new player who steers at a fish brings one up, and three in four of those who do not steer, or steer blindly.
+// One share of scripts/soak's round only reports its counts: the round is judged on their totals.
 TEST_P(FirstCast, BringsUpAFish) {
     std::vector<std::uint64_t> empty;
     const std::vector<std::uint64_t> seeds = Soak::Settings().CastSeeds();
@@ -106,6 +107,8 @@ TEST_P(FirstCast, BringsUpAFish) {
     std::cout << fmt::format("first casts {}: {} of {} caught; empty on seeds [{}]\n", NameOf(GetParam()), caught,
                              seeds.size(), fmt::join(empty, ", "))
               << std::flush;
+    if (Soak::Settings().isShare)
+        return;
     if (GetParam() == Style::Chasing)
         EXPECT_THAT(empty, testing::IsEmpty());
     else
