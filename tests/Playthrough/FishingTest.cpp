@@ -217,11 +217,10 @@ TEST_F(Fishing, ACaughtFishVanishesAndComesBackLaterOutOfSight) {
     EXPECT_FALSE(fish.Host().IsActive());
     Wait(1.9f);
     EXPECT_FALSE(fish.Host().IsActive());
-    Wait(0.2f);
-    ASSERT_TRUE(fish.Host().IsActive());
+    // Looked at on the frame it comes back, before it swims: once it moves, its turning sets its scale anyway.
+    WaitUntil([&] { return fish.Host().IsActive(); }, 0.2f);
     EXPECT_EQ(fish.State(), FishState::Patrol);
-    // Whole again. A fish woken near the camera may already have turned to swim left.
-    EXPECT_EQ(glm::abs(fish.Host().Scale()), Vec2(1));
+    EXPECT_EQ(fish.Host().Scale(), Vec2(1)) << "whole again";
     const Vec2 seen = Camera::Main->WorldToViewport(fish.Host().Position());
     EXPECT_GT(std::max(std::abs(seen.x - 0.5f), std::abs(seen.y - 0.5f)), 0.7f) << "outside the view and its margin";
 }

@@ -14,6 +14,12 @@
 // is a new player; scripts/soak casts widens the round.
 namespace {
 
+// The longest that a first cast can take. Its line, 25 m, pays out as the hook moves: at 1 m/s at the slowest, under
+// the gentlest push of these players (a fifth of the stick, at 5 m/s; left alone the hook sinks at 3 m/s, and a rock
+// nudges it off at 1.2 m/s). Reeled in at 10 m/s, that is 27.5 s in all, and twice as long leaves room for a chest's
+// reward on the way. A cast that takes longer is pinned where its line cannot pay out, and would never end.
+constexpr double LONGEST_CAST = 60;
+
 enum class Style {
     // Taps Fish and watches the hook sink.
     Unsteered,
@@ -39,7 +45,14 @@ protected:
         Moves::WatchOpening(*this);
         Moves::Dive(*this);
         std::mt19937_64 random(seed);
-        while (State() == GameState::Fishing && Player().fishInBag.empty())
+        // The driver's clock, which runs on while a popup stops game time.
+        const double cast = Time::RealNow();
+        while (State() == GameState::Fishing && Player().fishInBag.empty()) {
+            if (Time::RealNow() - cast > LONGEST_CAST) {
+                ADD_FAILURE() << fmt::format("the {} first cast on seed {} has not ended after {} s",
+                                             NameOf(GetParam()), seed, LONGEST_CAST);
+                break;
+            }
             if (IsOpen("ClaimReward_Popup")) {
                 // The hook found a chest.
                 if (Pointer::IsPressed())
@@ -51,6 +64,7 @@ protected:
                 case Style::Random: PushAtRandom(random); break;
                 case Style::Chasing: Chase(); break;
                 }
+        }
         const bool caught = !Player().fishInBag.empty();
         Quit();
         return caught;
@@ -82,6 +96,7 @@ private:
 };
 
 // Every new player who steers at a fish brings one up, and three in four of those who do not steer, or steer blindly.
+// One share of scripts/soak's round only reports its counts: the round is judged on their totals.
 TEST_P(FirstCast, BringsUpAFish) {
     std::vector<std::uint64_t> empty;
     const std::vector<std::uint64_t> seeds = Soak::Settings().CastSeeds();
@@ -92,6 +107,8 @@ TEST_P(FirstCast, BringsUpAFish) {
     std::cout << fmt::format("first casts {}: {} of {} caught; empty on seeds [{}]\n", NameOf(GetParam()), caught,
                              seeds.size(), fmt::join(empty, ", "))
               << std::flush;
+    if (Soak::Settings().isShare)
+        return;
     if (GetParam() == Style::Chasing)
         EXPECT_THAT(empty, testing::IsEmpty());
     else

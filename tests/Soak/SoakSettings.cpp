@@ -19,6 +19,15 @@ template <class Number> void ReadInto(Number& value, const char* variable) {
     value = static_cast<Number>(number);
 }
 
+void ReadFlag(bool& value, const char* variable) {
+    const std::string text = std::getenv(variable) ? std::getenv(variable) : "";
+    if (text.empty())
+        return;
+    if (text != "0" && text != "1")
+        throw std::invalid_argument(std::string(variable) + " must be 0 or 1, not " + text);
+    value = text == "1";
+}
+
 std::vector<std::uint64_t> Count(std::uint64_t first, int count) {
     std::vector<std::uint64_t> seeds(static_cast<std::size_t>(count));
     std::iota(seeds.begin(), seeds.end(), first);
@@ -44,6 +53,7 @@ const Round& Settings() {
         ReadInto(read.kills, "PEARL_SOAK_KILLS");
         ReadInto(read.mutations, "PEARL_SOAK_MUTATIONS");
         ReadInto(read.casts, "PEARL_SOAK_CASTS");
+        ReadFlag(read.isShare, "PEARL_SOAK_SHARE");
         return read;
     }();
     return round;

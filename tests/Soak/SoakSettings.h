@@ -16,13 +16,16 @@ struct Round {
     int mutations = 30;
     // New players' first casts, of each way of steering.
     int casts = 24;
+    // This run is one share of a wider round, whose totals scripts/soak sums and judges: a test that counts reports its
+    // share and leaves the verdict to the round.
+    bool isShare = false;
 
     std::vector<std::uint64_t> Seeds() const;
     std::vector<std::uint64_t> CastSeeds() const;
 };
 
-// PEARL_SOAK_FIRST_SEED, PEARL_SOAK_SEEDS, PEARL_SOAK_MINUTES, PEARL_SOAK_KILLS, PEARL_SOAK_MUTATIONS and
-// PEARL_SOAK_CASTS, where they are set.
+// PEARL_SOAK_FIRST_SEED, PEARL_SOAK_SEEDS, PEARL_SOAK_MINUTES, PEARL_SOAK_KILLS, PEARL_SOAK_MUTATIONS,
+// PEARL_SOAK_CASTS and PEARL_SOAK_SHARE (0 or 1), where they are set.
 const Round& Settings();
 
 } // namespace Soak
