@@ -20,12 +20,13 @@ template <class Number> void ReadInto(Number& value, const char* variable) {
 }
 
 void ReadFlag(bool& value, const char* variable) {
-    const std::string text = std::getenv(variable) ? std::getenv(variable) : "";
-    if (text.empty())
+    const char* text = std::getenv(variable);
+    if (!text || !*text)
         return;
-    if (text != "0" && text != "1")
-        throw std::invalid_argument(std::string(variable) + " must be 0 or 1, not " + text);
-    value = text == "1";
+    const std::string flag = text;
+    if (flag != "0" && flag != "1")
+        throw std::invalid_argument(std::string(variable) + " must be 0 or 1, not " + flag);
+    value = flag == "1";
 }
 
 std::vector<std::uint64_t> Count(std::uint64_t first, int count) {
