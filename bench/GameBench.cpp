@@ -190,9 +190,10 @@ DiveLogic TimeDive(const std::filesystem::path& content = {}) {
     Game game(false, content);
     game.Start();
     game.DiveDeep();
+    constexpr int FRAMES = 1800;
     std::vector<double> times;
-    times.reserve(1800);
-    for (int frame = 0; frame < 1800; ++frame)
+    times.reserve(FRAMES);
+    for (int frame = 0; frame < FRAMES; ++frame)
         times.push_back(game.TimedDiveFrame(frame));
     DiveLogic logic{.frame = SpreadOf(times), .depth = -Camera::Main->Host().Position().y};
     for (const FishAI* fish : Scene::FindAll<FishAI>())
@@ -311,9 +312,10 @@ void MeasureFrame() {
     game.settings.options.screenSize = {1280, 720};
     game.Start();
     game.DiveDeep();
+    constexpr int FRAMES = 600;
     std::vector<double> times;
-    times.reserve(600);
-    for (int frame = 0; frame < 600; ++frame)
+    times.reserve(FRAMES);
+    for (int frame = 0; frame < FRAMES; ++frame)
         times.push_back(game.TimedDiveFrame(frame) / 1000);
     const Spread spread = SpreadOf(times);
     Print("frame-median", spread.median, "ms");
